@@ -1,0 +1,21 @@
+#include "platform/machine.h"
+
+#include "platform/program_exit.h"
+
+namespace rod {
+
+Key ReadKey(Machine& machine) {
+  machine.terminal.Present(machine.screen);
+  const Key key = machine.terminal.ReadKey();
+  if (!key.click && key.ch == keys::kCtrlC) throw ProgramExit{255, "", false};
+  return key;
+}
+
+void Wait(Machine& machine, int milliseconds) {
+  machine.terminal.Present(machine.screen);
+  machine.clock.Wait(milliseconds);
+}
+
+void Beep(Machine& machine) { machine.terminal.Beep(); }
+
+}  // namespace rod

@@ -1,0 +1,19 @@
+// Ending the program. Whatever ends it throws ProgramExit; main() alone catches it,
+// restores the terminal, prints the report and exits with the code.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rod {
+
+struct ProgramExit {
+  int code = 0;
+  std::string report;        // printed after the terminal is restored; may be empty
+  bool keep_screen = false;  // leave the screen's text readable in the terminal afterwards
+};
+
+// "Runtime error NNN at PLACE." with exit code NNN (a DOS error number).
+[[noreturn]] void RunTimeError(int dos_error, std::string_view place);
+
+}  // namespace rod

@@ -1,0 +1,28 @@
+#include "platform/scripted_terminal.h"
+
+namespace rod {
+
+void ScriptedTerminal::Present(const Screen& screen) {
+  last_shown = screen;
+  ++presents;
+}
+
+Key ScriptedTerminal::ReadKey() {
+  if (keys.empty()) throw ScriptEnded{};
+  const Key key = keys.front();
+  keys.pop_front();
+  ++keys_read;
+  return key;
+}
+
+ScriptedTerminal& ScriptedTerminal::Push(Key key) {
+  keys.push_back(key);
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::Type(const std::string& text) {
+  for (char c : text) keys.push_back(CharKey(static_cast<uint8_t>(c)));
+  return *this;
+}
+
+}  // namespace rod
