@@ -19,8 +19,13 @@ run: build
 	@$(BUILD)/make_demo demo
 	@cd demo && ../$(BUILD)/rodededa
 
+# Every test on the normal build, then the headless ones again under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a second build directory.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(BUILD)-asan -DRODEDEDA_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS) --target rodededa_tests
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
 
 bench:
 	@PACKAGES="$(PACKAGES) $(BENCH_PKGS)" sh tools/ensure_packages.sh
