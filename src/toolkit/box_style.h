@@ -25,7 +25,6 @@ constexpr uint8_t kFocusButtonHotAttr = 0x2E;
 constexpr uint8_t kFieldAttr = 0x07;       // light grey on black
 constexpr uint8_t kFocusFieldAttr = 0x0F;  // bright white on black
 constexpr uint8_t kSpinAttr = 0x1F;
-constexpr uint8_t kSpinStuckAttr = 0x18;  // a mark that cannot move the value further
 
 constexpr uint8_t kFocusLeftMark = 0x10;  // the triangles either side of the focused button
 constexpr uint8_t kFocusRightMark = 0x11;
