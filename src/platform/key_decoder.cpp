@@ -168,6 +168,12 @@ std::optional<Key> CsiKey(std::string_view params, char final) {
     if (final != 'M' || n.size() != 3) return std::nullopt;
     return Click(n[0], n[1], n[2]);
   }
+  // Answers to terminal queries carry a private marker; none of them is a key.
+  if (!params.empty() && (params[0] == '?' || params[0] == '>' || params[0] == '=')) {
+    return std::nullopt;
+  }
+  // rxvt's Shift+arrows, ESC [ a to d, take no parameters.
+  if (final >= 'a' && final <= 'd' && !params.empty()) return std::nullopt;
   const std::vector<int> n = Numbers(params);
   switch (final) {
     case '~':
