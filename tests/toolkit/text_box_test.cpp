@@ -107,6 +107,36 @@ TEST(TextInputBox, ShowsTitlePromptAndFieldWithTheCursorBehindTheText) {
   EXPECT_EQ(ok.row, prompt.row + 2);
 }
 
+TEST(TextInputBox, HiddenCursorIsHiddenAgainAfterClosing) {
+  BoxRig open;
+  open.machine.screen.SetCursorVisible(false);
+  const Screen shown = open.ShownWhenKeysRunOut([](Machine& m) { OpenNameBox(m, "Bob"); });
+  EXPECT_TRUE(shown.GetCursor().visible);
+
+  BoxRig closed;
+  closed.machine.screen.SetCursorVisible(false);
+  closed.before = closed.machine.screen;
+  closed.Keys({kEnter});
+  EXPECT_EQ(OpenNameBox(closed.machine, "Bob"), "Bob");
+  EXPECT_EQ(closed.machine.screen, closed.before);
+}
+
+TEST(TextInputBox, PlacedBoxIsMovedInToStayOnTheScreen) {
+  // The box is 22 columns (its buttons) by 6 rows.
+  const struct {
+    int col, row;
+    Key corner;
+  } cases[] = {{1, 1, ClickKey(1, 1)}, {70, 24, ClickKey(59, 20)}, {30, 0, ClickKey(30, 10)}};
+  for (const auto& c : cases) {
+    BoxRig rig;
+    const Screen shown = rig.ShownWhenKeysRunOut(
+        [&](Machine& m) { TextInputBox(m, c.col, c.row, 10, "Name", " Name ", "", false); });
+    const Key corner = ClickOnText(shown, "\xC9");
+    EXPECT_EQ(corner, c.corner) << c.col << "," << c.row;
+    EXPECT_EQ(shown.At(corner.col + 21, corner.row + 5).ch, 0xBC) << c.col << "," << c.row;
+  }
+}
+
 TEST(TextInputBox, LongTextScrollsSidewaysInAThirtyColumnField) {
   std::string text;
   for (int i = 0; i < 50; ++i) text += static_cast<char>('A' + i % 26);
