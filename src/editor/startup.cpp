@@ -56,8 +56,8 @@ int RunEditor(Machine& machine, FileSystem& files, const std::vector<std::string
   editor.console.TranslateColorCodes = true;
   editor.DebugMode = IsDebugParameter(parameters);
   database.CurrentIndex = 0;
-  RemoveDaxFile(database);
-  ReadConfiguration(machine, database);
+  RemoveDaxFile(files);
+  ReadConfiguration(database, machine);
   ComposeDatabasePath(database);
   if (!FileExists(files, database.DatabasePath)) MissingDatabase(editor);
 
