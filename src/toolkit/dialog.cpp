@@ -1,0 +1,110 @@
+#include "toolkit/dialog.h"
+
+#include "toolkit/box_style.h"
+#include "toolkit/message_box.h"
+
+namespace rod {
+namespace {
+
+constexpr char kFieldFullTitle[] = " Field Full ";
+constexpr char kFieldFullText[] =
+    "The field is full. Press Ins to change to overtype|mode or delete some characters.";
+
+int ControlCount(const Dialog& d) {
+  return static_cast<int>(d.buttons.buttons.size()) + (d.field ? 1 : 0);
+}
+
+bool FieldHasFocus(const Dialog& d) { return d.field && d.focus == 0; }
+
+int FocusedButton(const Dialog& d) { return FieldHasFocus(d) ? -1 : d.focus - (d.field ? 1 : 0); }
+
+void FocusButton(Dialog& d, int button) { d.focus = button + (d.field ? 1 : 0); }
+
+void Draw(Screen& screen, const Dialog& d) {
+  DrawButtons(screen, d.buttons, FocusedButton(d));
+  if (d.field) {
+    const bool focused = FieldHasFocus(d);
+    DrawField(screen, *d.field, d.field_col, d.field_row, focused ? kFocusFieldAttr : kFieldAttr);
+    if (focused) screen.MoveCursor(FieldCursorCol(*d.field, d.field_col), d.field_row);
+    screen.SetCursorVisible(focused);
+  } else {
+    screen.SetCursorVisible(false);
+  }
+}
+
+bool Printable(uint8_t ch) { return ch >= 32 && ch != 127; }
+
+// A key for the focused field; false when the field has no use for it.
+bool FieldKey(Machine& machine, Dialog& d, const Key& key) {
+  EditField& field = *d.field;
+  if (key.ch != 0 && Printable(key.ch)) {
+    uint8_t ch = key.ch;
+    if (!d.field_takes.empty() && d.field_takes.find(static_cast<char>(ch)) == std::string::npos)
+      return false;
+    if (d.upper_case && ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 'a' + 'A');
+    switch (TypeChar(field, ch)) {
+      case TypeResult::kStored:
+        break;
+      case TypeResult::kFull:
+        MessageBox(machine, kFieldFullTitle, kFieldFullText);
+        break;
+      case TypeResult::kNoRoom:
+        Beep(machine);
+        break;
+    }
+    return true;
+  }
+  return EditKey(field, key);
+}
+
+// A click that chooses nothing may still land on the field or on a spin mark.
+std::optional<DialogEnd> Click(Dialog& d, const Key& key) {
+  const int button = ButtonAt(d.buttons, key.col, key.row);
+  if (button >= 0) return DialogEnd{button, 0};
+  if (d.spin_col != 0 && key.row == d.field_row) {
+    if (key.col == d.spin_col) return DialogEnd{-1, +1};
+    if (key.col == d.spin_col + 1) return DialogEnd{-1, -1};
+  }
+  if (d.field && key.row == d.field_row && key.col >= d.field_col &&
+      key.col < d.field_col + d.field->width) {
+    d.focus = 0;
+    ClickField(*d.field, key.col - d.field_col);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DialogEnd RunDialog(Machine& machine, Dialog& dialog) {
+  for (;;) {
+    Draw(machine.screen, dialog);
+    const Key key = ReadKey(machine);
+    if (key.click) {
+      if (const auto end = Click(dialog, key)) return *end;
+      continue;
+    }
+    if (key.ch == keys::kEsc) return DialogEnd{dialog.escape_button, 0};
+    if (key.ch == keys::kEnter) {
+      if (FieldHasFocus(dialog)) return DialogEnd{dialog.enter_button, 0};
+      return DialogEnd{FocusedButton(dialog), 0};
+    }
+    if (key.ch == keys::kTab) {
+      dialog.focus = (dialog.focus + 1) % ControlCount(dialog);
+      continue;
+    }
+    if (key.ch == 0 && key.scan == keys::kShiftTab) {
+      dialog.focus = (dialog.focus + ControlCount(dialog) - 1) % ControlCount(dialog);
+      continue;
+    }
+    if (const int button = ButtonForAltKey(dialog.buttons, key); button >= 0) {
+      FocusButton(dialog, button);
+      return DialogEnd{button, 0};
+    }
+    if (dialog.spin_col != 0 && key.ch == 0 && key.scan == keys::kAltUp) return DialogEnd{-1, +1};
+    if (dialog.spin_col != 0 && key.ch == 0 && key.scan == keys::kAltDown) return DialogEnd{-1, -1};
+    if (FieldHasFocus(dialog) && FieldKey(machine, dialog, key)) continue;
+    Beep(machine);
+  }
+}
+
+}  // namespace rod
