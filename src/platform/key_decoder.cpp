@@ -220,14 +220,15 @@ Step DecodeCsi(std::string_view b, bool final) {
   if (b.size() < 3) return CutShort(b, final);
   if (b[2] == 'M') {  // X10 mouse report: three bytes, each offset by 32
     if (b.size() < 6) return CutShort(b, final);
-    const std::optional<Key> key = Click(static_cast<uint8_t>(b[3]) - 32,
-                                         static_cast<uint8_t>(b[4]) - 32,
-                                         static_cast<uint8_t>(b[5]) - 32);
+    const std::optional<Key> key =
+        Click(static_cast<uint8_t>(b[3]) - 32, static_cast<uint8_t>(b[4]) - 32,
+              static_cast<uint8_t>(b[5]) - 32);
     return key ? KeyStep(6, *key) : Swallow(6);
   }
   if (b[2] == '[') {  // the Linux console's F1-F5
     if (b.size() < 4) return CutShort(b, final);
-    if (b[3] >= 'A' && b[3] <= 'E') return KeyStep(4, ScanKey(static_cast<uint8_t>(keys::kF1 + b[3] - 'A')));
+    if (b[3] >= 'A' && b[3] <= 'E')
+      return KeyStep(4, ScanKey(static_cast<uint8_t>(keys::kF1 + b[3] - 'A')));
     return Swallow(4);
   }
   return DecodeSequence(b, final, false);

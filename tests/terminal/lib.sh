@@ -8,7 +8,8 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 
 export LC_ALL=C.UTF-8
-TT_SOCKET="rodededa-test-$$-$RANDOM"
+TT_SOCKET=""
+TT_STARTS=0
 TT_DIR="$(mktemp -d)"
 printf 'set -g status off\nset -g history-limit 0\n' >"$TT_DIR/tmux.conf"
 trap 'tt_stop; rm -rf "$TT_DIR"' EXIT
@@ -22,6 +23,9 @@ tt_start() {
   local term="$1" lang="$2"
   shift 2
   tt_stop
+  # A server of its own each time: a server being killed may still answer its old name.
+  TT_STARTS=$((TT_STARTS + 1))
+  TT_SOCKET="rodededa-test-$$-$TT_STARTS"
   rm -f "$TT_DIR/status"
   local command="\"\$@\"; echo \$? >$TT_DIR/status.new; mv $TT_DIR/status.new $TT_DIR/status"
   command+="; exec sleep 600"
@@ -31,7 +35,7 @@ tt_start() {
   tt_tmux new-session -d -x 80 -y 25 "$line"
 }
 
-tt_stop() { tt_tmux kill-server 2>/dev/null || true; }
+tt_stop() { [ -z "$TT_SOCKET" ] || tt_tmux kill-server 2>/dev/null || true; }
 
 tt_keys() { tt_tmux send-keys "$@"; }
 

@@ -27,10 +27,14 @@ constexpr int kPages = 1 + (kCombinations + kCells - 1) / kCells;
 // Texts that would drive a terminal if they reached it as bytes.
 const char* const kHostile[] = {
     "\x1b]0;HIJACKED\x07title",
-    "\x1b]52;c;aGVsbG8=\x07" "clipboard",
+    "\x1b]52;c;aGVsbG8=\x07"
+    "clipboard",
     "\x1b[2J\x1b[Hclear",
-    "\x9b" "2J\x9b" "Hcsi8",
-    "\x1b" "c\x1b[?1049l\x1b[?25lreset",
+    "\x9b"
+    "2J\x9b"
+    "Hcsi8",
+    "\x1b"
+    "c\x1b[?1049l\x1b[?25lreset",
     "bell\x07\x07 cr\r lf\n bs\b tab\t",
     "\x1bP+q544e\x1b\\dcs",
 };
@@ -74,10 +78,9 @@ int Keys(Machine& machine) {
   for (int count = 1;; ++count) {
     const Key key = ReadKey(machine);
     if (key == CharKey('q')) return 0;
-    const std::string text = key.click ? "CLICK " + std::to_string(key.col) + " " +
-                                             std::to_string(key.row)
-                                       : "KEY " + std::to_string(key.ch) + " " +
-                                             std::to_string(key.scan);
+    const std::string text =
+        key.click ? "CLICK " + std::to_string(key.col) + " " + std::to_string(key.row)
+                  : "KEY " + std::to_string(key.ch) + " " + std::to_string(key.scan);
     Say(machine, 2, std::to_string(count) + " " + text);
   }
 }
@@ -96,7 +99,9 @@ int Exit(Machine& machine, const std::string& how) {
   if (how == "keep") {
     machine.screen.SetAttr(kDefaultAttr);
     machine.screen.Clear();
-    Say(machine, 2, "The database is \xAE" "missing\xAF.");
+    Say(machine, 2,
+        "The database is \xAE"
+        "missing\xAF.");
     throw ProgramExit{0, "", true};
   }
   if (how == "crash") std::abort();
@@ -121,17 +126,28 @@ struct Pen {
 void ApplySgr(Pen& pen, const std::vector<int>& codes) {
   for (size_t i = 0; i < codes.size(); ++i) {
     const int c = codes[i];
-    if (c == 0) pen = Pen{};
-    else if (c == 1) pen.bold = true;
-    else if (c == 22) pen.bold = false;
-    else if (c == 5) pen.blink = true;
-    else if (c == 25) pen.blink = false;
-    else if (c >= 30 && c <= 37) pen.fg = c - 30;
-    else if (c == 39) pen.fg = -1;
-    else if (c >= 40 && c <= 47) pen.bg = c - 40;
-    else if (c == 49) pen.bg = -1;
-    else if (c >= 90 && c <= 97) pen.fg = c - 90 + 8;
-    else if (c >= 100 && c <= 107) pen.bg = c - 100 + 8;
+    if (c == 0)
+      pen = Pen{};
+    else if (c == 1)
+      pen.bold = true;
+    else if (c == 22)
+      pen.bold = false;
+    else if (c == 5)
+      pen.blink = true;
+    else if (c == 25)
+      pen.blink = false;
+    else if (c >= 30 && c <= 37)
+      pen.fg = c - 30;
+    else if (c == 39)
+      pen.fg = -1;
+    else if (c >= 40 && c <= 47)
+      pen.bg = c - 40;
+    else if (c == 49)
+      pen.bg = -1;
+    else if (c >= 90 && c <= 97)
+      pen.fg = c - 90 + 8;
+    else if (c >= 100 && c <= 107)
+      pen.bg = c - 100 + 8;
     else if ((c == 38 || c == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
       (c == 38 ? pen.fg : pen.bg) = codes[i + 2];
       i += 2;
@@ -151,7 +167,8 @@ char32_t NextCodePoint(const std::string& s, size_t& at) {
 char32_t LineDrawingGlyph(char32_t letter) {
   static constexpr std::string_view kLetters = "jklmnqtuvwxa0";
   static constexpr char32_t kGlyphs[] = U"┘┐┌└┼─├┤┴┬│▒█";
-  const size_t at = letter < 0x80 ? kLetters.find(static_cast<char>(letter)) : std::string_view::npos;
+  const size_t at =
+      letter < 0x80 ? kLetters.find(static_cast<char>(letter)) : std::string_view::npos;
   return at == std::string_view::npos ? letter : kGlyphs[at];
 }
 
@@ -168,8 +185,10 @@ std::vector<Shown> ParseCapture(std::istream& in) {
         size_t end = line.find('m', at);
         std::vector<int> codes{0};
         for (size_t j = at + 2; j < end; ++j) {
-          if (line[j] == ';') codes.push_back(0);
-          else codes.back() = codes.back() * 10 + (line[j] - '0');
+          if (line[j] == ';')
+            codes.push_back(0);
+          else
+            codes.back() = codes.back() * 10 + (line[j] - '0');
         }
         ApplySgr(pen, codes);
         at = end + 1;
