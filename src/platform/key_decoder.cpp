@@ -248,6 +248,9 @@ Step DecodeStep(std::string_view b, bool final);
 Step DecodeEscape(std::string_view b, bool final) {
   if (b.size() < 2) return final ? KeyStep(1, CharKey(keys::kEsc)) : Unfinished();
   const auto next = static_cast<uint8_t>(b[1]);
+  const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+  // Alt+Shift+O, P or X start a sequence too; alone after the wait they are the Alt key.
+  if (letter && final && b.size() == 2) return KeyStep(2, AltKey(static_cast<char>(next)));
   if (next == '[') return DecodeCsi(b, final);
   if (next == 'O') return DecodeSequence(b, final, true);
   if (next == ']' || next == 'P' || next == '_' || next == '^' || next == 'X') {
@@ -267,9 +270,7 @@ Step DecodeEscape(std::string_view b, bool final) {
     }
     return inner;
   }
-  if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) {
-    return KeyStep(2, AltKey(static_cast<char>(next)));
-  }
+  if (letter) return KeyStep(2, AltKey(static_cast<char>(next)));
   // Alt with a key that has no Alt code of its own; a non-ASCII key is still typed.
   return Swallow(next < 0x80 ? 2 : 1);
 }

@@ -62,6 +62,8 @@ TEST(KeyDecoder, DecodesEveryCommonForm) {
       {"lone esc", "\x1b", {K(CharKey(kEsc))}},
       {"two escs", "\x1b\x1b", {K(CharKey(kEsc)), K(CharKey(kEsc))}},
       {"alt+letter", "\x1bo\x1bQ", {K(AltKey('o')), K(AltKey('q'))}},
+      {"alt+shift+O alone", "\x1bO", {K(AltKey('o'))}},
+      {"alt+shift+P alone", "\x1bP", {K(AltKey('p'))}},
       {"alt+digit has no code",
        "\x1b"
        "1x",
