@@ -32,23 +32,29 @@ bench:
 	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The colour-text fuzz target, built with clang's libFuzzer when clang++ is present.
-FUZZ_TIME ?= 30
-FUZZ_DIR  := $(BUILD)/fuzz
-FUZZ_SRCS  = $(wildcard src/console/*.cpp) \
-             $(filter-out src/platform/terminal_curses.cpp,$(wildcard src/platform/*.cpp)) \
-             tests/support/color_text_check.cpp tests/fuzz/color_text_fuzz.cpp
+# The fuzz targets (colour texts, player records), built with clang's libFuzzer when clang++ is
+# present; each runs for FUZZ_TIME seconds on a corpus of its own.
+FUZZ_TIME  ?= 30
+FUZZ_DIR   := $(BUILD)/fuzz
+FUZZ_FLAGS := -std=c++20 -O1 -g -Wall -Wextra -Werror -fno-omit-frame-pointer \
+              -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc -Itests
+FUZZ_LIB   := $(filter-out src/platform/terminal_curses.cpp src/editor/main.cpp, \
+                $(wildcard src/platform/*.cpp src/console/*.cpp src/toolkit/*.cpp \
+                           src/database/*.cpp src/editor/*.cpp))
 
 fuzz:
 	@if command -v clang++ >/dev/null 2>&1; then \
-	  mkdir -p $(FUZZ_DIR)/corpus && \
-	  clang++ -std=c++20 -O1 -g -Wall -Wextra -Werror -fno-omit-frame-pointer \
-	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	    -Isrc -Itests $(FUZZ_SRCS) -o $(FUZZ_DIR)/color_text_fuzz && \
+	  mkdir -p $(FUZZ_DIR)/color_text_corpus $(FUZZ_DIR)/record_corpus && \
+	  clang++ $(FUZZ_FLAGS) $(FUZZ_LIB) tests/support/color_text_check.cpp \
+	    tests/fuzz/color_text_fuzz.cpp -o $(FUZZ_DIR)/color_text_fuzz && \
+	  clang++ $(FUZZ_FLAGS) $(FUZZ_LIB) tests/support/record_check.cpp \
+	    tests/fuzz/record_fuzz.cpp -o $(FUZZ_DIR)/record_fuzz && \
 	  $(FUZZ_DIR)/color_text_fuzz -max_total_time=$(FUZZ_TIME) -max_len=300 \
-	    -dict=tests/fuzz/color_text.dict $(FUZZ_DIR)/corpus; \
+	    -dict=tests/fuzz/color_text.dict $(FUZZ_DIR)/color_text_corpus && \
+	  $(FUZZ_DIR)/record_fuzz -max_total_time=$(FUZZ_TIME) -max_len=97 \
+	    -dict=tests/fuzz/color_text.dict $(FUZZ_DIR)/record_corpus; \
 	else \
-	  echo "make fuzz: clang++ is missing; install clang to build the libFuzzer target"; \
+	  echo "make fuzz: clang++ is missing; install clang to build the libFuzzer targets"; \
 	fi
 
 clean:
