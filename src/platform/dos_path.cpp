@@ -51,6 +51,8 @@ std::optional<std::string> ResolvePath(const std::string& name) {
   if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
     return std::nullopt;
   }
+  // The system would read such a name only up to its NUL and reach another file.
+  if (name.find('\0') != std::string::npos) return std::nullopt;
   std::string path = (!name.empty() && IsSeparator(name[0])) ? "/" : "";
   size_t start = 0;
   while (start < name.size()) {

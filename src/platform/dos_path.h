@@ -10,7 +10,7 @@ namespace rod {
 // The Linux path that a DOS-style name reaches. Among several entries that differ from a
 // component only in case, the first in byte order wins; a component that matches nothing
 // is kept as given, so a file can be created under it. A name with a drive prefix such as
-// "C:" reaches nothing here: nullopt.
+// "C:", or one holding a NUL byte, reaches nothing here: nullopt.
 std::optional<std::string> ResolvePath(const std::string& name);
 
 // Splits a name at its last separator: directory part with the separator, then the rest.
