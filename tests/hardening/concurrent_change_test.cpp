@@ -60,8 +60,8 @@ TEST(ConcurrentChange, AWriteAfterTheFileShrankLandsAtTheRecordsOldPlace) {
   const ExitResult result = session.Run(terminal, files);
   EXPECT_EQ(result.code, 0) << result.report;
   const std::string gap(kRecordSize, '\0');
-  EXPECT_EQ(session.Database(), PatternFile(1) + gap + WithGems(PatternFile(3), 2, 7).substr(
-                                                             2 * kRecordSize));
+  EXPECT_EQ(session.Database(),
+            PatternFile(1) + gap + WithGems(PatternFile(3), 2, 7).substr(2 * kRecordSize));
 }
 
 TEST(ConcurrentChange, ChangesThatEndTheRunLeaveTheFileWhole) {
@@ -84,8 +84,8 @@ TEST(ConcurrentChange, ChangesThatEndTheRunLeaveTheFileWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string file = testing::RecordFileBytes({testing::MakePlayer("Ann Smith", "Annie"),
-                                                       testing::MakePlayer("Bob Jones", "Bob")});
+    const std::string file = testing::RecordFileBytes(
+        {testing::MakePlayer("Ann Smith", "Annie"), testing::MakePlayer("Bob Jones", "Bob")});
     EditorSession session(file);
     PosixFileSystem files;
     HookedTerminal terminal;

@@ -193,8 +193,8 @@ TEST(FileFailure, RealFaultsEndWithTheirReports) {
   {
     SCOPED_TRACE("file-size limit below the record written");
     EditorSession session(TwoRecords());
-    const testing::ExitResult result =
-        RunInChild(session, [] { LimitFileSize(kRecordSize); }, "]7Q");
+    const testing::ExitResult result = RunInChild(
+        session, [] { LimitFileSize(kRecordSize); }, "]7Q");
     EXPECT_EQ(result.code, kDosWriteError);
     EXPECT_EQ(result.report, Report(kDosWriteError, write));
     EXPECT_EQ(session.Database(), TwoRecords());
@@ -203,7 +203,8 @@ TEST(FileFailure, RealFaultsEndWithTheirReports) {
     SCOPED_TRACE("file-size limit while RODEDEDA.CFG is written");
     EditorSession session(TwoRecords());
     unlink((session.dir() / "RODEDEDA.CFG").c_str());
-    const testing::ExitResult result = RunInChild(session, [] { LimitFileSize(0); }, "x");
+    const testing::ExitResult result = RunInChild(
+        session, [] { LimitFileSize(0); }, "x");
     EXPECT_EQ(result.code, kDosWriteError);
     EXPECT_EQ(result.report, Report(kDosWriteError, "AppendLineToFile (RODEDEDA.CFG)"));
   }
@@ -227,8 +228,8 @@ TEST(FileFailure, RealFaultsEndWithTheirReports) {
     HookedTerminal terminal;
     const ExitResult result = session.Run(terminal, files);
     EXPECT_EQ(result.code, kDosAccessDenied);
-    EXPECT_EQ(result.report,
-              Report(kDosAccessDenied, d.place.empty() ? "StartUtilities (" + path + ")" : d.place));
+    EXPECT_EQ(result.report, Report(kDosAccessDenied,
+                                    d.place.empty() ? "StartUtilities (" + path + ")" : d.place));
   }
 }
 

@@ -73,8 +73,9 @@ TEST(OutsideFiles, CorruptNameLengthsSurviveUntilTheNameIsEdited) {
   EXPECT_EQ(lord_row.substr(21, 21), std::string(20, 'l') + ' ');
   EXPECT_EQ(after_untouched, record);
   std::string renamed = record;
-  renamed.replace(0, 4, "\x03"
-                        "Bob");
+  renamed.replace(0, 4,
+                  "\x03"
+                  "Bob");
   EXPECT_EQ(session.Database(), renamed);
 }
 

@@ -1,0 +1,552 @@
+// A randomized soak of the whole editor: thousands of seeded command sequences (field boxes
+// answered in every way, toggles, steps, resets, searches accepted and declined, noise keys)
+// against a small model of GLIMPLAY.DAT that predicts every byte of every record. After
+// each command the file must equal the model and the record screen must show the record
+// the model expects.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <random>
+
+#include "console/color_codes.h"
+#include "database/player_record.h"
+#include "platform/posix_file_system.h"
+#include "platform/scripted_terminal.h"
+#include "support/editor_session.h"
+#include "toolkit/box_style.h"
+
+namespace rod {
+namespace {
+
+// One key for the editor; with `click`, a click on the box button of that label, found on
+// the screen as it is when the key is due.
+struct Step {
+  Key key;
+  const char* click = nullptr;
+};
+
+// Hands out planned steps; asks for the next command's steps when they run out.
+class SoakTerminal : public Terminal {
+ public:
+  explicit SoakTerminal(std::function<void()> plan_next) : plan_next_(std::move(plan_next)) {}
+
+  void Present(const Screen& screen) override { shown = screen; }
+  void Beep() override {}
+  Key ReadKey() override {
+    if (steps.empty()) plan_next_();
+    if (steps.empty()) throw ScriptEnded{};
+    const Step step = steps.front();
+    steps.pop_front();
+    return step.click ? ClickOn(step.click) : step.key;
+  }
+
+  std::deque<Step> steps;
+  Screen shown;
+  std::string lost_button;
+
+ private:
+  // The button's Alt letter is drawn in its own colour; boxes lie over the record screen, so
+  // the lowest row holding the label in that colour has the button.
+  Key ClickOn(const std::string& label) {
+    for (int row = kScreenRows; row >= 1; --row) {
+      const std::string text = shown.RowText(row);
+      for (size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+        const uint8_t attr = shown.At(static_cast<int>(at) + 1, row).attr;
+        if (attr == kButtonHotAttr || attr == kFocusButtonHotAttr)
+          return ClickKey(static_cast<int>(at) + 1, row);
+      }
+    }
+    lost_button = label;
+    throw ScriptEnded{};
+  }
+
+  std::function<void()> plan_next_;
+};
+
+// Where a number field lies in the record and what its box accepts.
+struct NumberField {
+  char key;
+  size_t offset;
+  size_t size;
+  int32_t upper;
+};
+
+constexpr NumberField kNumberFields[] = {
+    {'3', 72, 1, 160},   {'4', 73, 1, 10},    {'5', 74, 1, 20},         {'6', 75, 1, 20},
+    {'8', 77, 2, 16000}, {'9', 79, 2, 16000}, {'0', 81, 2, 16000},      {'A', 83, 2, 16000},
+    {'B', 85, 2, 16000}, {'C', 87, 2, 16000}, {'D', 89, 4, 1000000000}, {'E', 93, 4, 1000000000},
+};
+constexpr size_t kFairyRescue = 76;
+
+using Record = std::string;  // 97 bytes
+
+int32_t ReadNumber(const Record& r, const NumberField& f) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < f.size; ++i)
+    value |= static_cast<uint32_t>(static_cast<uint8_t>(r[f.offset + i])) << (8 * i);
+  if (f.size == 2) return static_cast<int16_t>(value);
+  return static_cast<int32_t>(value);
+}
+
+void WriteNumber(Record& r, const NumberField& f, int32_t value) {
+  for (size_t i = 0; i < f.size; ++i)
+    r[f.offset + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+// A name's offset and room: the real name, then the LORD name.
+struct NameField {
+  size_t offset;
+  size_t room;
+};
+constexpr NameField kRealName{0, 50};
+constexpr NameField kLordName{51, 20};
+
+std::string NameText(const Record& r, NameField n) {
+  return r.substr(n.offset + 1, std::min<size_t>(static_cast<uint8_t>(r[n.offset]), n.room));
+}
+
+// A changed name takes the new length and characters; the bytes behind stay.
+void StoreName(Record& r, NameField n, const std::string& text) {
+  if (text == NameText(r, n)) return;
+  r[n.offset] = static_cast<char>(text.size());
+  r.replace(n.offset + 1, text.size(), text);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+class Soak {
+ public:
+  explicit Soak(uint32_t seed) : random_(seed), terminal_([this] { PlanNext(); }) {
+    const int count = 1 + Below(5);
+    for (int i = 0; i < count; ++i) model_.push_back(RandomRecord());
+    tail_ = std::string(Below(3) == 0 ? Below(kRecordSize) : 0, '\x5A');
+    debug_ = Below(2) == 0;
+    commands_left_ = 4 + Below(12);
+  }
+
+  // Runs the editor through the whole sequence; the empty text when all went as modelled.
+  std::string Run() {
+    testing::EditorSession session(FileBytes());
+    session_ = &session;
+    PosixFileSystem files;
+    const ExitResult result = session.Run(
+        terminal_, files, debug_ ? std::vector<std::string>{"/debug"} : std::vector<std::string>{});
+    if (!failure_.empty()) return failure_;
+    if (!terminal_.lost_button.empty())
+      return "no button " + terminal_.lost_button + " after " + log_;
+    if (result.code != 0 || !result.report.empty())
+      return "ended with " + std::to_string(result.code) + " " + result.report + " after " + log_;
+    if (!finished_ || !terminal_.steps.empty()) return "the keys were not used up after " + log_;
+    if (session.Database() != FileBytes()) return "the file differs at the end after " + log_;
+    return "";
+  }
+
+ private:
+  uint32_t Below(uint32_t n) { return n == 0 ? 0 : random_() % n; }
+
+  Record RandomRecord() {
+    Record r(kRecordSize, '\0');
+    if (Below(3) == 0) {
+      for (char& c : r) c = static_cast<char>(Below(256));
+      return r;
+    }
+    static const std::string kNameChars = "abcdefghijklmnopqrstuvwxyz ABCDEFGH`%$@!0123";
+    for (NameField n : {kRealName, kLordName}) {
+      const size_t length = Below(n.room + 1);
+      r[n.offset] = static_cast<char>(length);
+      for (size_t i = 0; i < n.room; ++i)
+        r[n.offset + 1 + i] = kNameChars[Below(kNameChars.size())];
+    }
+    for (const NumberField& f : kNumberFields) {
+      const uint32_t roll = Below(8);
+      const int32_t value = roll == 0   ? -static_cast<int32_t>(Below(100) + 1)
+                            : roll == 1 ? 0
+                            : roll == 2
+                                ? f.upper + static_cast<int32_t>(Below(50))
+                                : static_cast<int32_t>(Below(static_cast<uint32_t>(f.upper) + 1));
+      WriteNumber(r, f, value);
+    }
+    r[kFairyRescue] = static_cast<char>(Below(4) == 0 ? Below(256) : Below(2));
+    return r;
+  }
+
+  std::string FileBytes() const {
+    std::string bytes;
+    for (const Record& r : model_) bytes += r;
+    return bytes + tail_;
+  }
+
+  Record& Current() { return model_[index_]; }
+
+  void Push(Key key) { terminal_.steps.push_back(Step{key, nullptr}); }
+  void Click(const char* label) { terminal_.steps.push_back(Step{Key{}, label}); }
+  void Type(const std::string& text) {
+    for (char c : text) Push(CharKey(static_cast<uint8_t>(c)));
+  }
+  void Command(char key) {
+    const bool lower = key >= 'A' && key <= 'Z' && Below(2) == 0;
+    Push(CharKey(static_cast<uint8_t>(lower ? key - 'A' + 'a' : key)));
+    log_ += key;
+  }
+
+  // Closes a message box in one of its four ways; `click` false where another box lies
+  // beneath with an OK of its own.
+  void CloseMessage(bool click) {
+    switch (Below(click ? 4 : 3)) {
+      case 0:
+        Push(CharKey(keys::kEnter));
+        break;
+      case 1:
+        Push(CharKey(keys::kEsc));
+        break;
+      case 2:
+        Push(AltKey('o'));
+        break;
+      default:
+        Click("OK");
+        break;
+    }
+  }
+  void ChooseOk() {
+    switch (Below(4)) {
+      case 0:
+        Push(CharKey(keys::kEnter));
+        break;
+      case 1:
+        Push(AltKey('o'));
+        break;
+      case 2:
+        Push(CharKey(keys::kTab));
+        Push(CharKey(keys::kEnter));
+        break;
+      default:
+        Click("OK");
+        break;
+    }
+  }
+  void ChooseCancel() {
+    switch (Below(4)) {
+      case 0:
+        Push(CharKey(keys::kEsc));
+        break;
+      case 1:
+        Push(AltKey('c'));
+        break;
+      case 2:
+        Push(ScanKey(keys::kShiftTab));
+        Push(CharKey(keys::kEnter));
+        break;
+      default:
+        Click("Cancel");
+        break;
+    }
+  }
+
+  void PlanNext() {
+    if (!Check()) throw ScriptEnded{};
+    if (commands_left_-- == 0) {
+      Command('Q');
+      CloseMessage(true);
+      finished_ = true;
+      return;
+    }
+    switch (Below(10)) {
+      case 0:
+      case 1:
+      case 2:
+        NumberCommand(kNumberFields[Below(std::size(kNumberFields))]);
+        break;
+      case 3:
+        NameCommand(Below(2) == 0 ? '1' : '2');
+        break;
+      case 4:
+        ToggleCommand();
+        break;
+      case 5:
+        StepCommand(Below(2) == 0);
+        break;
+      case 6:
+        ResetCommand();
+        break;
+      case 7:
+        SearchCommand();
+        break;
+      case 8:
+        NumberCommand(kNumberFields[0]);
+        break;
+      default:
+        Noise();
+        break;
+    }
+  }
+
+  // The file equals the model, and the record screen shows the record on screen.
+  bool Check() {
+    if (session_->Database() != FileBytes()) {
+      failure_ = "the file differs from the model after " + log_;
+      return false;
+    }
+    const std::string position =
+        "Record Number: " + std::to_string(index_ + 1) + " of " + std::to_string(model_.size());
+    // A tilde in a name is a console command, free to move the cursor or clear the screen.
+    const bool plain_names =
+        (NameText(Current(), kRealName) + NameText(Current(), kLordName)).find('~') ==
+        std::string::npos;
+    if (terminal_.shown.GetCursor().visible ||
+        (plain_names && terminal_.shown.RowText(2).find(position) == std::string::npos)) {
+      failure_ = "the record screen does not show \"" + position + "\" after " + log_;
+      return false;
+    }
+    log_ += ' ';
+    return true;
+  }
+
+  void Noise() {
+    static const Key kIgnored[] = {CharKey('z'),          CharKey('F'),       CharKey(keys::kEsc),
+                                   CharKey(keys::kEnter), ScanKey(keys::kF1), AltKey('o'),
+                                   ClickKey(40, 12)};
+    Push(kIgnored[Below(std::size(kIgnored))]);
+    log_ += '~';
+  }
+
+  void NumberCommand(const NumberField& f) {
+    Command(f.key);
+    if (f.key == '3' && !debug_) return;  // a notice and a redraw, nothing written
+    const int32_t value = ReadNumber(Current(), f);
+    const bool in_bounds = value >= 0 && value <= f.upper;
+    const int32_t typed = Below(3) == 0
+                              ? static_cast<int32_t>(Below(11))
+                              : static_cast<int32_t>(Below(static_cast<uint32_t>(f.upper) + 1));
+    int32_t result = value;
+    switch (Below(8)) {
+      case 0:
+        ChooseCancel();
+        break;
+      case 1:
+        Type(std::to_string(typed));
+        ChooseOk();
+        result = typed;
+        break;
+      case 2:  // an empty field is 0
+        Type("5");
+        Push(CharKey(keys::kBackspace));
+        ChooseOk();
+        result = 0;
+        break;
+      case 3:  // OK on the value as it stands: refused when outside the bounds
+        ChooseOk();
+        if (!in_bounds) {
+          CloseMessage(false);
+          ChooseCancel();
+        }
+        break;
+      case 4:
+      case 5: {  // Alt+Up or Alt+Down, within the bounds
+        const int step = Below(2) == 0 ? 1 : -1;
+        Push(ScanKey(step > 0 ? keys::kAltUp : keys::kAltDown));
+        ChooseOk();
+        result = static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + step, 0, f.upper));
+        break;
+      }
+      default: {  // refused texts, then corrected or cancelled
+        static const char* kRefused[] = {"-5", "1e", "..", "-"};
+        const std::string bad = Below(3) == 0 ? std::to_string(int64_t{f.upper} + 1)
+                                              : kRefused[Below(std::size(kRefused))];
+        Type(bad);
+        Push(CharKey(keys::kEnter));
+        CloseMessage(false);
+        if (Below(2) == 0) {
+          ChooseCancel();
+        } else {
+          for (size_t i = 0; i < bad.size(); ++i) Push(CharKey(keys::kBackspace));
+          Type(std::to_string(typed));
+          ChooseOk();
+          result = typed;
+        }
+        break;
+      }
+    }
+    WriteNumber(Current(), f, result);
+  }
+
+  void NameCommand(char key) {
+    const NameField n = key == '1' ? kRealName : kLordName;
+    Command(key);
+    const std::string now = NameText(Current(), n);
+    static const std::string kTyped = "abcXYZ `@~%$0123456789\x82\xe1\xfe";
+    std::string typed;
+    const size_t length = Below(static_cast<uint32_t>(n.room) + 1);
+    for (size_t i = 0; i < length; ++i) typed += kTyped[Below(kTyped.size())];
+    std::string result = now;
+    switch (Below(5)) {
+      case 0:
+        ChooseCancel();
+        break;
+      case 1:  // an empty text replaces nothing: OK then gives the name as it was
+        Type(typed);
+        ChooseOk();
+        if (!typed.empty()) result = typed;
+        break;
+      case 2:  // a typed character then Backspace: OK gives an empty name
+        Type("q");
+        Push(CharKey(keys::kBackspace));
+        ChooseOk();
+        result = "";
+        break;
+      case 3:  // End keeps the name and adds to it, up to the room
+        Push(ScanKey(keys::kEnd));
+        Type(typed.substr(0, n.room - std::min(n.room, now.size())));
+        result = now + typed.substr(0, n.room - std::min(n.room, now.size()));
+        ChooseOk();
+        break;
+      default:  // one character too many: the Field Full box, then on
+        Type(std::string(n.room, 'w'));
+        Type("v");
+        CloseMessage(false);
+        ChooseOk();
+        result = std::string(n.room, 'w');
+        break;
+    }
+    StoreName(Current(), n, result);
+  }
+
+  void ToggleCommand() {
+    Command('7');
+    char& flag = Current()[kFairyRescue];
+    if (flag == 0 || flag == 1) flag = static_cast<char>(1 - flag);
+  }
+
+  void StepCommand(bool forward) {
+    Command(forward ? ']' : '[');
+    const size_t last = model_.size() - 1;
+    if (forward) {
+      index_ = index_ == last ? 0 : index_ + 1;
+    } else {
+      index_ = index_ == 0 ? last : index_ - 1;
+    }
+  }
+
+  void ResetCommand() {
+    Command('*');
+    Record& r = Current();
+    int boxes = 0;
+    if (static_cast<uint8_t>(r[72]) > 160) {
+      r[72] = static_cast<char>(160);
+      ++boxes;
+    }
+    for (size_t offset : {73, 74, 75}) {
+      if (r[offset] != 0) ++boxes;
+      r[offset] = 0;
+    }
+    r[kFairyRescue] = 0;
+    for (size_t i = 4; i < std::size(kNumberFields); ++i) {
+      if (ReadNumber(r, kNumberFields[i]) != 0) ++boxes;
+      WriteNumber(r, kNumberFields[i], 0);
+    }
+    for (int i = 0; i < boxes; ++i) CloseMessage(true);
+  }
+
+  // The visible text of a coded name, as the search compares it.
+  std::string Visible(const std::string& text) {
+    Screen screen;
+    ColorConsole console{screen};
+    console.TranslateColorCodes = true;
+    return StripColorCodes(console, text);
+  }
+
+  bool IsCandidate(const Record& r, const std::string& key) {
+    if (key.empty()) return false;
+    return Upper(NameText(r, kLordName)).find(key) != std::string::npos ||
+           Visible(Upper(NameText(r, kRealName))).find(key) != std::string::npos;
+  }
+
+  // A piece of a name on file, in any case, or a text that may match nothing.
+  std::string SearchText() {
+    if (Below(4) == 0) return Below(2) == 0 ? "" : "qqq";
+    const Record& r = model_[Below(static_cast<uint32_t>(model_.size()))];
+    std::string name = NameText(r, Below(2) == 0 ? kLordName : kRealName);
+    std::string typable;
+    for (char c : name)
+      if (static_cast<uint8_t>(c) >= 32 && c != 127) typable += c;
+    if (typable.empty()) return "zz";
+    const size_t from = Below(static_cast<uint32_t>(typable.size()));
+    std::string text =
+        typable.substr(from, 1 + Below(static_cast<uint32_t>(typable.size() - from)));
+    for (char& c : text)
+      if (Below(2) == 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  }
+
+  void SearchCommand() {
+    Command('X');
+    const std::string typed = SearchText();
+    if (typed.empty() && Below(2) == 0) {
+      ChooseCancel();
+    } else {
+      Type(typed);
+      ChooseOk();
+    }
+    std::vector<size_t> candidates;
+    for (size_t i = 0; i < model_.size(); ++i)
+      if (IsCandidate(model_[i], Upper(typed))) candidates.push_back(i);
+    const size_t declined = Below(static_cast<uint32_t>(candidates.size()) + 1);
+    for (size_t i = 0; i < declined; ++i) {
+      switch (Below(3)) {
+        case 0:
+          Push(CharKey(keys::kEsc));
+          break;
+        case 1:
+          Push(AltKey('n'));
+          break;
+        default:
+          Click("No");
+          break;
+      }
+    }
+    if (declined < candidates.size()) {
+      switch (Below(3)) {
+        case 0:
+          Push(CharKey(keys::kEnter));
+          break;
+        case 1:
+          Push(AltKey('y'));
+          break;
+        default:
+          Click("Yes");
+          break;
+      }
+      index_ = candidates[declined];
+    } else {
+      CloseMessage(true);
+    }
+  }
+
+  std::mt19937 random_;
+  SoakTerminal terminal_;
+  testing::EditorSession* session_ = nullptr;
+  std::vector<Record> model_;
+  std::string tail_;  // a partial record behind the last whole one
+  size_t index_ = 0;
+  bool debug_ = false;
+  int commands_left_ = 0;
+  bool finished_ = false;
+  std::string failure_;
+  std::string log_;  // the commands so far, for the failure message
+};
+
+TEST(Soak, RandomCommandSequencesKeepTheFileAsTheModelPredicts) {
+  for (uint32_t seed = 1; seed <= 2000; ++seed) {
+    Soak soak(seed);
+    const std::string failure = soak.Run();
+    ASSERT_EQ(failure, "") << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace rod
