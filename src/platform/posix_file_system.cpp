@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include "platform/dos_errors.h"
 #include "platform/dos_path.h"
@@ -112,14 +114,25 @@ int PosixFileSystem::Read(int handle, uint8_t* buffer, size_t size, size_t* done
 }
 
 int PosixFileSystem::Write(int handle, const uint8_t* buffer, size_t size) {
+  // What stands where the bytes go, so that a write the system takes only in part (a
+  // file-size limit, a full disk) can be taken back instead of leaving a torn record.
+  const off_t start = lseek(handle, 0, SEEK_CUR);
+  struct stat info;
+  const bool undoable = start >= 0 && fstat(handle, &info) == 0;
+  std::vector<uint8_t> before(size);
+  const ssize_t had = undoable ? pread(handle, before.data(), size, start) : -1;
   size_t written = 0;
   while (written < size) {
     const ssize_t put = write(handle, buffer + written, size - written);
-    if (put < 0) {
-      if (errno == EINTR) continue;
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (written > 0 && had >= 0) {
+        const size_t back = std::min(written, static_cast<size_t>(had));
+        (void)!pwrite(handle, before.data(), back, start);
+        if (written > back) (void)!ftruncate(handle, info.st_size);
+      }
       return kDosWriteError;
     }
-    if (put == 0) return kDosWriteError;
     written += static_cast<size_t>(put);
   }
   return kDosOk;

@@ -1,6 +1,6 @@
 // The file system of the running machine, with DOS semantics on Linux. Constructing one
 // sets SIGXFSZ to ignored, so that a file-size limit makes a write fail instead of
-// killing the program.
+// killing the program; a write that fails part-way puts back the bytes it overwrote.
 #pragma once
 
 #include "platform/file_system.h"

@@ -190,11 +190,12 @@ TEST(FileFailure, RealFaultsEndWithTheirReports) {
     EXPECT_EQ(result.report, Report(kDosAccessDenied, read));
     EXPECT_EQ(session.Database(), TwoRecords());
   }
-  {
-    SCOPED_TRACE("file-size limit below the record written");
+  // A limit inside the record lets the system take part of it before the write fails.
+  for (rlim_t limit : {kRecordSize, kRecordSize + 2}) {
+    SCOPED_TRACE("file-size limit at byte " + std::to_string(limit));
     EditorSession session(TwoRecords());
-    const testing::ExitResult result = RunInChild(
-        session, [] { LimitFileSize(kRecordSize); }, "]7Q");
+    const testing::ExitResult result =
+        RunInChild(session, [=] { LimitFileSize(limit); }, "]1Bob\rQ");
     EXPECT_EQ(result.code, kDosWriteError);
     EXPECT_EQ(result.report, Report(kDosWriteError, write));
     EXPECT_EQ(session.Database(), TwoRecords());
