@@ -1,0 +1,15 @@
+// Waiting for one of a set of command keys.
+#pragma once
+
+#include <string>
+
+#include "platform/machine.h"
+
+namespace rod {
+
+// Reads keys until one whose character, with a-z made capitals, occurs in `keys`, and returns
+// that capital. Keys without a character of their own and mouse clicks never match, so a
+// lower-case letter in `keys` is never returned. Ctrl-C ends the program, as every key read does.
+char ReadKeyFromSet(Machine& machine, const std::string& keys);
+
+}  // namespace rod

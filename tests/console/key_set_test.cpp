@@ -1,0 +1,56 @@
+#include "console/key_set.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/program_exit.h"
+#include "platform/scripted_terminal.h"
+
+namespace rod {
+namespace {
+
+constexpr char kCommandKeys[] = "1234567890ABCDEQX][*";
+
+struct Keyboard {
+  ScriptedTerminal terminal;
+  RecordingClock clock;
+  Machine machine{terminal, clock};
+};
+
+TEST(ReadKeyFromSet, SkipsKeysOutsideTheSetAndReturnsTheCapital) {
+  Keyboard k;
+  // F7-F10 and PgDn have scan codes equal to "A"-"D" and "Q"; keys without a character of
+  // their own and clicks must still never match.
+  k.terminal.Type("Zz\x1b")
+      .Push(ScanKey(keys::kF1 + 6))
+      .Push(ScanKey(keys::kF10))
+      .Push(ScanKey(keys::kPgDn))
+      .Push(ClickKey(1, 1))
+      .Push(CharKey('a'))
+      .Type("]q");
+  EXPECT_EQ(ReadKeyFromSet(k.machine, kCommandKeys), 'A');
+  EXPECT_EQ(k.terminal.keys_read, 8);
+  EXPECT_EQ(ReadKeyFromSet(k.machine, kCommandKeys), ']');
+  EXPECT_EQ(ReadKeyFromSet(k.machine, kCommandKeys), 'Q');
+  EXPECT_GE(k.terminal.presents, 3);
+}
+
+TEST(ReadKeyFromSet, ALowerCaseLetterInTheSetNeverMatches) {
+  Keyboard k;
+  k.terminal.Type("qQ");
+  EXPECT_THROW(ReadKeyFromSet(k.machine, "q"), ScriptEnded);
+  EXPECT_EQ(k.terminal.keys_read, 2);
+}
+
+TEST(ReadKeyFromSet, CtrlCEndsTheProgramWith255) {
+  Keyboard k;
+  k.terminal.Type("z\x03Q");
+  try {
+    ReadKeyFromSet(k.machine, kCommandKeys);
+    FAIL() << "no exit";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 255);
+  }
+}
+
+}  // namespace
+}  // namespace rod
