@@ -1,0 +1,316 @@
+#include "platform/key_decoder.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/screen.h"
+
+namespace rod {
+namespace {
+
+constexpr uint8_t kEscByte = 0x1B;
+// Longer than any sequence a terminal sends for a key; past it the bytes are noise.
+constexpr size_t kMaxSequence = 64;
+
+// What one step of decoding made of the front of the bytes. used == 0: more bytes needed.
+struct Step {
+  size_t used = 0;
+  std::optional<DecodedEvent> event;
+};
+
+Step KeyStep(size_t used, Key key) { return Step{used, DecodedEvent{false, key}}; }
+Step Swallow(size_t used) { return Step{used, std::nullopt}; }
+Step Unfinished() { return Step{}; }
+// A sequence cut short: still waiting, or, once the wait is over, nothing at all.
+Step CutShort(std::string_view b, bool final) { return final ? Swallow(b.size()) : Unfinished(); }
+
+std::optional<Key> AsciiKey(uint8_t c) {
+  switch (c) {
+    case 0:
+      return std::nullopt;
+    case 10:
+    case 13:
+      return CharKey(keys::kEnter);
+    case 8:
+    case 127:
+      return CharKey(keys::kBackspace);
+    default:
+      return CharKey(c);
+  }
+}
+
+Step DecodeAscii(uint8_t c) {
+  const std::optional<Key> key = AsciiKey(c);
+  return key ? KeyStep(1, *key) : Swallow(1);
+}
+
+Step DecodeUtf8(std::string_view b, bool final) {
+  const auto lead = static_cast<uint8_t>(b[0]);
+  size_t length = 0;
+  char32_t code = 0;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07, least = 0x10000;
+  } else {
+    return Step{1, DecodedEvent{true, {}}};
+  }
+  for (size_t i = 1; i < length; ++i) {
+    if (i >= b.size()) return final ? Step{i, DecodedEvent{true, {}}} : Unfinished();
+    const auto next = static_cast<uint8_t>(b[i]);
+    if ((next & 0xC0) != 0x80) return Step{i, DecodedEvent{true, {}}};
+    code = (code << 6) | (next & 0x3F);
+  }
+  if (code < least) return Step{length, DecodedEvent{true, {}}};
+  const std::optional<uint8_t> byte = UnicodeToCp437(code);
+  if (!byte) return Step{length, DecodedEvent{true, {}}};
+  return KeyStep(length, CharKey(*byte));
+}
+
+std::vector<int> Numbers(std::string_view params) {
+  std::vector<int> numbers{0};
+  for (char c : params) {
+    if (c == ';') {
+      numbers.push_back(0);
+    } else if (c >= '0' && c <= '9' && numbers.back() < 100000) {
+      numbers.back() = numbers.back() * 10 + (c - '0');
+    }
+  }
+  return numbers;
+}
+
+std::optional<Key> Click(int button, int col, int row) {
+  // Only a left press without motion or wheel bits counts; modifier bits do not matter.
+  if ((button & 0xE3) != 0) return std::nullopt;
+  if (col < 1 || col > kScreenCols || row < 1 || row > kScreenRows) return std::nullopt;
+  return ClickKey(col, row);
+}
+
+std::optional<Key> TildeKey(int number) {
+  switch (number) {
+    case 1:
+    case 7:
+      return ScanKey(keys::kHome);
+    case 2:
+      return ScanKey(keys::kIns);
+    case 3:
+      return ScanKey(keys::kDel);
+    case 4:
+    case 8:
+      return ScanKey(keys::kEnd);
+    case 5:
+      return ScanKey(keys::kPgUp);
+    case 6:
+      return ScanKey(keys::kPgDn);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return ScanKey(static_cast<uint8_t>(keys::kF1 + number - 11));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return ScanKey(static_cast<uint8_t>(keys::kF1 + 5 + number - 17));
+    case 23:
+      return ScanKey(keys::kF11);
+    case 24:
+      return ScanKey(keys::kF12);
+    default:
+      return std::nullopt;
+  }
+}
+
+// The final letter of a cursor or function key, shared by CSI and SS3 forms.
+// alt: the key came with the Alt modifier.
+std::optional<Key> LetterKey(char final, bool alt) {
+  switch (final) {
+    case 'A':
+    case 'a':
+      return ScanKey(alt ? keys::kAltUp : keys::kUp);
+    case 'B':
+    case 'b':
+      return ScanKey(alt ? keys::kAltDown : keys::kDown);
+    case 'C':
+    case 'c':
+      return ScanKey(keys::kRight);
+    case 'D':
+    case 'd':
+      return ScanKey(keys::kLeft);
+    case 'H':
+      return ScanKey(keys::kHome);
+    case 'F':
+      return ScanKey(keys::kEnd);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return ScanKey(static_cast<uint8_t>(keys::kF1 + final - 'P'));
+    default:
+      return std::nullopt;
+  }
+}
+
+// xterm's modifier parameter is 1 + a bit mask in which 2 is Alt.
+bool HasAlt(const std::vector<int>& numbers) {
+  return numbers.size() > 1 && numbers[1] > 1 && ((numbers[1] - 1) & 2) != 0;
+}
+
+std::optional<Key> CsiKey(std::string_view params, char final) {
+  if (!params.empty() && params[0] == '<') {
+    const std::vector<int> n = Numbers(params.substr(1));
+    if (final != 'M' || n.size() != 3) return std::nullopt;
+    return Click(n[0], n[1], n[2]);
+  }
+  // Answers to terminal queries carry a private marker; none of them is a key.
+  if (!params.empty() && (params[0] == '?' || params[0] == '>' || params[0] == '=')) {
+    return std::nullopt;
+  }
+  // rxvt's Shift+arrows, ESC [ a to d, take no parameters.
+  if (final >= 'a' && final <= 'd' && !params.empty()) return std::nullopt;
+  const std::vector<int> n = Numbers(params);
+  switch (final) {
+    case '~':
+    case '^':
+    case '$':
+      return TildeKey(n[0]);
+    case 'Z':
+      return ScanKey(keys::kShiftTab);
+    default:
+      return LetterKey(final, HasAlt(n));
+  }
+}
+
+std::optional<Key> Ss3Key(std::string_view params, char final) {
+  if (final == 'M') return CharKey(keys::kEnter);
+  // The keypad in application mode.
+  static constexpr std::string_view kPadFinals = "jklmnopqrstuvwxyX";
+  static constexpr std::string_view kPadChars = "*+,-./0123456789=";
+  const size_t pad = kPadFinals.find(final);
+  if (pad != std::string_view::npos) return CharKey(static_cast<uint8_t>(kPadChars[pad]));
+  return LetterKey(final, HasAlt(Numbers(params)));
+}
+
+bool IsParam(uint8_t c) { return c >= 0x30 && c <= 0x3F; }
+bool IsIntermediate(uint8_t c) { return c >= 0x20 && c <= 0x2F; }
+bool IsFinal(uint8_t c) { return c >= 0x40 && c <= 0x7E; }
+
+// ESC [ or ESC O (start = 2) followed by parameters and one final byte.
+Step DecodeSequence(std::string_view b, bool final, bool ss3) {
+  size_t j = 2;
+  while (j < b.size() && IsParam(static_cast<uint8_t>(b[j]))) ++j;
+  while (j < b.size() && IsIntermediate(static_cast<uint8_t>(b[j]))) ++j;
+  if (j >= b.size()) return b.size() > kMaxSequence ? Swallow(b.size()) : CutShort(b, final);
+  const auto last = static_cast<uint8_t>(b[j]);
+  // A broken sequence: drop what came before the odd byte and decode that byte afresh.
+  if (!IsFinal(last)) return Swallow(j);
+  const std::string_view params = b.substr(2, j - 2);
+  const std::optional<Key> key =
+      ss3 ? Ss3Key(params, static_cast<char>(last)) : CsiKey(params, static_cast<char>(last));
+  return key ? KeyStep(j + 1, *key) : Swallow(j + 1);
+}
+
+Step DecodeCsi(std::string_view b, bool final) {
+  if (b.size() < 3) return CutShort(b, final);
+  if (b[2] == 'M') {  // X10 mouse report: three bytes, each offset by 32
+    if (b.size() < 6) return CutShort(b, final);
+    const std::optional<Key> key =
+        Click(static_cast<uint8_t>(b[3]) - 32, static_cast<uint8_t>(b[4]) - 32,
+              static_cast<uint8_t>(b[5]) - 32);
+    return key ? KeyStep(6, *key) : Swallow(6);
+  }
+  if (b[2] == '[') {  // the Linux console's F1-F5
+    if (b.size() < 4) return CutShort(b, final);
+    if (b[3] >= 'A' && b[3] <= 'E')
+      return KeyStep(4, ScanKey(static_cast<uint8_t>(keys::kF1 + b[3] - 'A')));
+    return Swallow(4);
+  }
+  return DecodeSequence(b, final, false);
+}
+
+// OSC, DCS, APC, PM and SOS strings run to BEL or ESC backslash; none of them is a key.
+Step DecodeString(std::string_view b, bool final) {
+  for (size_t j = 2; j < b.size(); ++j) {
+    if (b[j] == '\a') return Swallow(j + 1);
+    if (b[j] == '\x1b' && j + 1 < b.size() && b[j + 1] == '\\') return Swallow(j + 2);
+  }
+  return b.size() > kMaxSequence ? Swallow(b.size()) : CutShort(b, final);
+}
+
+Step DecodeStep(std::string_view b, bool final);
+
+Step DecodeEscape(std::string_view b, bool final) {
+  if (b.size() < 2) return final ? KeyStep(1, CharKey(keys::kEsc)) : Unfinished();
+  const auto next = static_cast<uint8_t>(b[1]);
+  const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+  // Alt+Shift+O, P or X start a sequence too; alone after the wait they are the Alt key.
+  if (letter && final && b.size() == 2) return KeyStep(2, AltKey(static_cast<char>(next)));
+  if (next == '[') return DecodeCsi(b, final);
+  if (next == 'O') return DecodeSequence(b, final, true);
+  if (next == ']' || next == 'P' || next == '_' || next == '^' || next == 'X') {
+    return DecodeString(b, final);
+  }
+  if (next == kEscByte) {
+    // ESC ESC [ A: some terminals mark Alt by an Esc before the key's own sequence.
+    if (b.size() < 3) return final ? KeyStep(1, CharKey(keys::kEsc)) : Unfinished();
+    if (b[2] != '[' && b[2] != 'O') return KeyStep(1, CharKey(keys::kEsc));
+    Step inner = DecodeStep(b.substr(1), final);
+    if (inner.used == 0) return inner;
+    ++inner.used;
+    if (inner.event && !inner.event->beep) {
+      Key& key = inner.event->key;
+      if (key == ScanKey(keys::kUp)) key = ScanKey(keys::kAltUp);
+      if (key == ScanKey(keys::kDown)) key = ScanKey(keys::kAltDown);
+    }
+    return inner;
+  }
+  if (letter) return KeyStep(2, AltKey(static_cast<char>(next)));
+  // Alt with a key that has no Alt code of its own; a non-ASCII key is still typed.
+  return Swallow(next < 0x80 ? 2 : 1);
+}
+
+Step DecodeStep(std::string_view b, bool final) {
+  const auto first = static_cast<uint8_t>(b[0]);
+  if (first == kEscByte) return DecodeEscape(b, final);
+  if (first < 0x80) return DecodeAscii(first);
+  return DecodeUtf8(b, final);
+}
+
+}  // namespace
+
+void KeyDecoder::Feed(std::string_view bytes) {
+  pending_ += bytes;
+  idle_ms_ = 0;
+  Decode(false);
+}
+
+void KeyDecoder::Elapse(int milliseconds) {
+  if (pending_.empty()) return;
+  idle_ms_ += milliseconds;
+  if (idle_ms_ >= kEscTimeoutMs) Decode(true);
+}
+
+DecodedEvent KeyDecoder::TakeEvent() {
+  const DecodedEvent event = ready_.front();
+  ready_.pop_front();
+  return event;
+}
+
+void KeyDecoder::Decode(bool final) {
+  size_t at = 0;
+  while (at < pending_.size()) {
+    const Step step = DecodeStep(std::string_view(pending_).substr(at), final);
+    if (step.used == 0) break;
+    if (step.event) ready_.push_back(*step.event);
+    at += step.used;
+  }
+  pending_.erase(0, at);
+}
+
+}  // namespace rod

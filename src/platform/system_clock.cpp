@@ -1,0 +1,26 @@
+#include "platform/system_clock.h"
+
+#include <poll.h>
+
+#include <chrono>
+
+#include "platform/signals.h"
+
+namespace rod {
+
+void SystemClock::Wait(int milliseconds) {
+  using std::chrono::steady_clock;
+  const steady_clock::time_point end =
+      steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    ThrowIfExitSignal();
+    if (TakeResize() && on_resize) on_resize();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - steady_clock::now()).count();
+    if (left <= 0) return;
+    pollfd wake{WakeFd(), POLLIN, 0};
+    if (poll(&wake, wake.fd >= 0 ? 1 : 0, static_cast<int>(left)) > 0) DrainWake();
+  }
+}
+
+}  // namespace rod
