@@ -1,0 +1,21 @@
+// DOS error numbers, the codes that file operations return (0 is success) and that the
+// run-time error report shows. Every errno this program can meet is mapped in one table.
+#pragma once
+
+namespace rod {
+
+constexpr int kDosOk = 0;
+constexpr int kDosFileNotFound = 2;
+constexpr int kDosPathNotFound = 3;
+constexpr int kDosTooManyOpenFiles = 4;
+constexpr int kDosAccessDenied = 5;
+constexpr int kDosInvalidHandle = 6;
+constexpr int kDosSeekError = 25;
+constexpr int kDosGeneralFailure = 31;
+constexpr int kDosReadError = 100;   // a record or line that cannot be read whole
+constexpr int kDosWriteError = 101;  // a record or line that cannot be written whole
+
+// The DOS error for a failed open, seek, size, truncate, delete or close.
+int DosErrorFromErrno(int error_number);
+
+}  // namespace rod

@@ -1,0 +1,99 @@
+#include "platform/dos_path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <memory>
+
+namespace rod {
+namespace {
+
+bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
+
+char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch; }
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+bool EntryExists(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+// The entry of `directory` that `component` names: its exact case when present, else the
+// first case-insensitive match in byte order, else the component itself.
+std::string FindComponent(const std::string& directory, const std::string& component) {
+  if (component == "." || component == ".." || EntryExists(directory + component)) {
+    return component;
+  }
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.empty() ? "." : directory.c_str()),
+                                          closedir);
+  if (!dir) return component;
+  std::string best;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string entry_name = entry->d_name;
+    if (SameIgnoringCase(entry_name, component) && (best.empty() || entry_name < best)) {
+      best = entry_name;
+    }
+  }
+  return best.empty() ? component : best;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolvePath(const std::string& name) {
+  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
+    return std::nullopt;
+  }
+  std::string path = (!name.empty() && IsSeparator(name[0])) ? "/" : "";
+  size_t start = 0;
+  while (start < name.size()) {
+    size_t end = start;
+    while (end < name.size() && !IsSeparator(name[end])) ++end;
+    if (end > start) {
+      path += FindComponent(path, name.substr(start, end - start));
+      if (end < name.size()) path += '/';
+    }
+    start = end + 1;
+  }
+  return path;
+}
+
+SplitName SplitAtLastSeparator(const std::string& name) {
+  const size_t last = name.find_last_of("/\\");
+  if (last == std::string::npos) return {"", name};
+  return {name.substr(0, last + 1), name.substr(last + 1)};
+}
+
+bool HasWildcard(const std::string& component) {
+  return component.find_first_of("*?") != std::string::npos;
+}
+
+bool WildcardMatch(const std::string& pattern, const std::string& name) {
+  // Greedy match with one backtracking point, the last "*" seen.
+  size_t p = 0, n = 0, star = std::string::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace rod

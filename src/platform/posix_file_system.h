@@ -1,0 +1,27 @@
+// The file system of the running machine, with DOS semantics on Linux. Constructing one
+// sets SIGXFSZ to ignored, so that a file-size limit makes a write fail instead of
+// killing the program.
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace rod {
+
+class PosixFileSystem : public FileSystem {
+ public:
+  PosixFileSystem();
+
+  int Open(const std::string& name, uint8_t open_mode, int* handle) override;
+  int Create(const std::string& name, int* handle) override;
+  int Seek(int handle, uint64_t offset) override;
+  int Read(int handle, uint8_t* buffer, size_t size, size_t* done) override;
+  int Write(int handle, const uint8_t* buffer, size_t size) override;
+  int Size(int handle, uint64_t* bytes) override;
+  int Truncate(int handle, uint64_t length) override;
+  int Close(int handle) override;
+  int Delete(const std::string& name) override;
+  bool Exists(const std::string& pattern) override;
+  int ExecutablePath(std::string* path) override;
+};
+
+}  // namespace rod

@@ -1,0 +1,167 @@
+#include "platform/posix_file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/dos_errors.h"
+#include "platform/dos_path.h"
+#include "support/exit_capture.h"
+#include "support/file_fixture.h"
+
+namespace rod {
+namespace {
+
+using testing::MakeDirectory;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+TEST(DosPath, ResolvesEachComponentIgnoringCase) {
+  TempDir dir;
+  MakeDirectory(dir / "sub/Inner");
+  WriteFile(dir / "sub/Inner/file.txt", "");
+  WriteFile(dir / "MiXed", "");
+  WriteFile(dir / "mixed", "");
+  WriteFile(dir / "mIxEd", "");
+  struct Case {
+    std::string name;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"/SUB\\INNER\\FILE.TXT", dir / "sub/Inner/file.txt"},
+      {"/sub/inner/FILE.txt", dir / "sub/Inner/file.txt"},
+      {"\\SUB\\\\INNER/", dir / "sub/Inner/"},
+      {"/mixed", dir / "mixed"},               // the exact case wins
+      {"/MIXED", dir / "MiXed"},               // else the first in byte order
+      {"/SUB\\NEW.TXT", dir / "sub/NEW.TXT"},  // nothing matches: kept as given
+      {"/NOPE/X", dir / "NOPE/X"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResolvePath(dir.path() + c.name), c.expected) << c.name;
+  }
+  EXPECT_EQ(ResolvePath("C:\\BBS\\GLIMPLAY.DAT"), std::nullopt);
+  EXPECT_EQ(ResolvePath("c:GLIMPLAY.DAT"), std::nullopt);
+}
+
+TEST(DosPath, WildcardsIgnoreCase) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*", "anything", true},
+      {"*.dat", "GLIMPLAY.DAT", true},
+      {"GLIM?LAY.*", "glimplay.dax", true},
+      {"*.dat", "glimplay.da", false},
+      {"a*b*c", "aXXbYYbc", true},
+      {"a*b", "abc", false},
+      {"?", "", false},
+      {"x?", "x", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  }
+}
+
+TEST(PosixFileSystem, ExistsFindsEntriesOfEveryKind) {
+  TempDir dir;
+  PosixFileSystem files;
+  MakeDirectory(dir / "igm");
+  WriteFile(dir / "igm/glimplay.dat", "x");
+  WriteFile(dir / ".hidden", "");
+  struct Case {
+    std::string name;
+    bool exists;
+  } cases[] = {
+      {"/IGM/GLIMPLAY.DAT", true},
+      {"/igm", true},
+      {"/IGM", true},
+      {"/.HIDDEN", true},
+      {"/IGM/*.DAT", true},
+      {"/igm/G?IMPLAY.*", true},
+      {"/*", true},
+      {"/IGM/*.DAX", false},
+      {"/IGM/GLIMPLAY.DAX", false},
+      {"/NOPE/*", false},
+      {"/IGM/", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files.Exists(dir.path() + c.name), c.exists) << c.name;
+  }
+  EXPECT_FALSE(files.Exists(""));
+  EXPECT_FALSE(files.Exists("C:\\"));
+}
+
+TEST(PosixFileSystem, OpenFailuresAreDosErrors) {
+  TempDir dir;
+  PosixFileSystem files;
+  MakeDirectory(dir / "adir");
+  WriteFile(dir / "file", "abc");
+  struct Case {
+    std::string name;
+    uint8_t mode;
+    int error;
+  } cases[] = {
+      {dir / "missing", kOpenReadWriteExclusive, kDosFileNotFound},
+      {dir / "nodir/file", kOpenRead, kDosPathNotFound},
+      {dir / "file/below", kOpenRead, kDosPathNotFound},
+      {dir / "adir", kOpenRead, kDosAccessDenied},
+      {dir / "adir", kOpenReadWriteExclusive, kDosAccessDenied},
+      {"C:\\FILE", kOpenRead, kDosPathNotFound},
+  };
+  for (const Case& c : cases) {
+    int handle = -1;
+    EXPECT_EQ(files.Open(c.name, c.mode, &handle), c.error) << c.name;
+  }
+  EXPECT_FALSE(testing::PathExists(dir / "missing"));  // opening never creates
+}
+
+TEST(PosixFileSystem, ExclusiveModeRefusesASecondOpenUntilClosed) {
+  TempDir dir;
+  PosixFileSystem files;
+  WriteFile(dir / "file", "abc");
+  int first = -1, second = -1;
+  ASSERT_EQ(files.Open(dir / "FILE", kOpenReadWriteExclusive, &first), 0);
+  EXPECT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &second), kDosAccessDenied);
+  EXPECT_EQ(files.Close(first), 0);
+  ASSERT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &second), 0);
+  EXPECT_EQ(files.Close(second), 0);
+}
+
+TEST(PosixFileSystem, ReadStopsShortAtTheEndAndWriteChangesOnlyItsBytes) {
+  TempDir dir;
+  PosixFileSystem files;
+  WriteFile(dir / "file", "abcdef");
+  int handle = -1;
+  ASSERT_EQ(files.Open(dir / "file", kOpenReadWrite, &handle), 0);
+  uint8_t buffer[8];
+  size_t done = 0;
+  ASSERT_EQ(files.Seek(handle, 4), 0);
+  EXPECT_EQ(files.Read(handle, buffer, sizeof buffer, &done), 0);
+  EXPECT_EQ(done, 2u);
+  ASSERT_EQ(files.Seek(handle, 1), 0);
+  EXPECT_EQ(files.Write(handle, reinterpret_cast<const uint8_t*>("XY"), 2), 0);
+  uint64_t size = 0;
+  EXPECT_EQ(files.Size(handle, &size), 0);
+  EXPECT_EQ(size, 6u);
+  EXPECT_EQ(files.Close(handle), 0);
+  EXPECT_EQ(ReadFile(dir / "file"), "aXYdef");
+}
+
+TEST(PosixFileSystem, WritePastAFileSizeLimitIsAWriteError) {
+  TempDir dir;
+  WriteFile(dir / "file", std::string(100, 'a'));
+  const testing::ExitResult result = testing::CaptureExitInChild([&] {
+    PosixFileSystem files;
+    const rlimit limit{90, 90};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int handle = -1;
+    if (files.Open(dir / "file", kOpenReadWriteExclusive, &handle) != 0) _exit(1);
+    files.Seek(handle, 80);
+    const std::string bytes(20, 'b');
+    _exit(files.Write(handle, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  });
+  EXPECT_EQ(result.code, kDosWriteError);
+}
+
+}  // namespace
+}  // namespace rod

@@ -1,0 +1,86 @@
+#include "support/exit_capture.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "platform/program_exit.h"
+
+namespace rod::testing {
+
+ExitResult CaptureExit(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ProgramExit& exit) {
+    return {exit.code, exit.report};
+  }
+  return {};
+}
+
+ExitResult CaptureExitInChild(const std::function<void()>& action) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    close(fds[0]);
+    const ExitResult result = CaptureExit(action);
+    const ssize_t ignored = write(fds[1], result.report.data(), result.report.size());
+    (void)ignored;
+    _exit(result.code < 0 ? 254 : result.code);
+  }
+  close(fds[1]);
+  ExitResult result;
+  char buffer[256];
+  ssize_t got;
+  while ((got = read(fds[0], buffer, sizeof buffer)) > 0) result.report.append(buffer, got);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (result.code == 254) result.code = -1;
+  return result;
+}
+
+ChildHoldingLock::ChildHoldingLock(const std::string& path) {
+  int ready[2], release[2];
+  if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("pipe failed");
+  child_ = fork();
+  if (child_ < 0) throw std::runtime_error("fork failed");
+  if (child_ == 0) {
+    close(ready[0]);
+    close(release[1]);
+    const int fd = open(path.c_str(), O_RDWR);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const char ok = (fd >= 0 && fcntl(fd, F_OFD_SETLK, &lock) == 0) ? 'y' : 'n';
+    const ssize_t ignored = write(ready[1], &ok, 1);
+    (void)ignored;
+    char byte;
+    while (read(release[0], &byte, 1) > 0) {
+    }
+    _exit(0);
+  }
+  close(ready[1]);
+  close(release[0]);
+  release_fd_ = release[1];
+  char ok = 'n';
+  const ssize_t got = read(ready[0], &ok, 1);
+  close(ready[0]);
+  if (got != 1 || ok != 'y') {
+    close(release_fd_);
+    waitpid(child_, nullptr, 0);
+    throw std::runtime_error("the child could not lock " + path);
+  }
+}
+
+ChildHoldingLock::~ChildHoldingLock() {
+  close(release_fd_);
+  int status = 0;
+  waitpid(child_, &status, 0);
+}
+
+}  // namespace rod::testing
