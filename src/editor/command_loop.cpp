@@ -1,0 +1,81 @@
+#include "editor/command_loop.h"
+
+#include <cstdint>
+
+#include "console/color_writers.h"
+#include "console/key_set.h"
+#include "editor/field_editors.h"
+#include "editor/player_search.h"
+#include "editor/record_screen.h"
+#include "editor/reset_stats.h"
+
+namespace rod {
+namespace {
+
+constexpr int kNoticeWait = 3000;
+
+// Key 3: the player number is display-only unless the program was started with /DEBUG.
+void PlayerNumberCommand(Editor& editor) {
+  ColorConsole& console = editor.console;
+  MoveCursor(console, 1, 20);
+  WriteColoredLine(console, "  `0The `$LORD Player Number `0field is display-only.  I don't see ");
+  WriteColoredLine(console, "  `0a valid reason to allow it to be edited.  3-second delay. ");
+  Wait(editor.machine, kNoticeWait);
+  if (editor.DebugMode) {
+    WriteBlankLines(console, 1);
+    WriteColoredLine(console, "  `0Usage of `!/DEBUG `0parameter was detected, so user is ");
+    WriteColoredLine(console, "  `0allowed to modify the Player Number field.  Do so with ");
+    WriteColoredLine(console, "  `@CAUTION `0because it is a `@VERY `0important database field.");
+    Wait(editor.machine, kNoticeWait);
+    EditField(editor, *FindField('3'));
+  }
+  DrawRecordScreen(editor);
+}
+
+// ] and [ wrap round at both ends, over the count as it is now.
+void StepRecord(Editor& editor, bool forward) {
+  Database& database = editor.database;
+  const int64_t last = int64_t{CountRecords(database)} - 1;
+  const int64_t index = database.CurrentIndex;
+  int64_t next = forward ? index + 1 : index - 1;
+  if (forward && next > last) next = 0;
+  if (!forward && index == 0) next = last;
+  database.CurrentIndex = static_cast<uint32_t>(next < 0 ? 0 : next);
+  ReadCurrentRecord(database);
+  DrawRecordScreen(editor);
+}
+
+}  // namespace
+
+void RunCommandLoop(Editor& editor) {
+  DrawRecordScreen(editor);
+  for (;;) {
+    const char key = ReadKeyFromSet(editor.machine, CommandKeys);
+    switch (key) {
+      case 'Q':
+        return;
+      case '3':
+        PlayerNumberCommand(editor);
+        break;
+      case 'X':
+        SearchPlayer(editor);
+        break;
+      case ']':
+        StepRecord(editor, true);
+        break;
+      case '[':
+        StepRecord(editor, false);
+        break;
+      case '*':
+        ResetPlayerStats(editor);
+        DrawRecordScreen(editor);
+        WriteCurrentRecord(editor.database);
+        break;
+      default:
+        EditField(editor, *FindField(key));
+        break;
+    }
+  }
+}
+
+}  // namespace rod

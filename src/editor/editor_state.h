@@ -1,0 +1,20 @@
+// Everything the editor works on, passed by reference to every command: the machine
+// (screen, keys, timer), the colour writers over its screen, and the database state.
+// The machine and the database must outlive the editor.
+#pragma once
+
+#include "console/color_console.h"
+#include "database/player_database.h"
+#include "platform/machine.h"
+
+namespace rod {
+
+struct Editor {
+  Editor(Machine& m, Database& d) : machine(m), console{m.screen}, database(d) {}
+  Machine& machine;
+  ColorConsole console;
+  Database& database;
+  bool DebugMode = false;  // only then may the LORD player number be changed
+};
+
+}  // namespace rod

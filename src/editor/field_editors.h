@@ -1,0 +1,12 @@
+// The field editors: each changes one field of CurrentRecord through its box (or, for the
+// fairy-rescue flag, a toggle), writes the record and redraws the one value in place.
+#pragma once
+
+#include "editor/editor_state.h"
+#include "editor/field_table.h"
+
+namespace rod {
+
+void EditField(Editor& editor, const FieldSpec& field);
+
+}  // namespace rod
