@@ -34,23 +34,30 @@ ResolvedPaths::~ResolvedPaths() {
   if (notify_fd_ >= 0) close(notify_fd_);
 }
 
-std::optional<std::string> ResolvedPaths::Resolve(const std::string& name, bool* regular_file) {
+const std::string* ResolvedPaths::Answer(std::optional<std::string> path) {
+  if (!path) return nullptr;
+  answer_ = std::move(*path);
+  return &answer_;
+}
+
+const std::string* ResolvedPaths::Resolve(const std::string& name, bool* regular_file) {
   if (regular_file != nullptr) *regular_file = false;
   // A relative name depends on the current directory, which may change between two calls.
-  if (notify_fd_ < 0 || name.empty() || !IsSeparator(name[0])) return ResolvePath(name);
+  if (notify_fd_ < 0 || name.empty() || !IsSeparator(name[0])) return Answer(ResolvePath(name));
   if (!StillValid()) Forget();
   if (const auto found = known_.find(name); found != known_.end()) {
     if (regular_file != nullptr) *regular_file = found->second.regular_file;
-    return found->second.path;
+    return &found->second.path;
   }
   if (known_.size() >= kMostNames) Forget();
-  if (notify_fd_ < 0) return ResolvePath(name);
+  if (notify_fd_ < 0) return Answer(ResolvePath(name));
   const std::optional<std::string> before = ResolvePath(name);
-  if (!before || !WatchDirectoriesOf(*before)) return before;
+  if (!before || !WatchDirectoriesOf(*before)) return Answer(before);
   // Looked up again under the watches: a change in between shows as a different answer.
   const std::optional<std::string> after = ResolvePath(name);
-  if (after == before) Remember(name, *after);
-  return after;
+  if (after != before) return Answer(after);
+  Remember(name, *after);
+  return &known_.at(name).path;
 }
 
 void ResolvedPaths::MarkRegularFile(const std::string& name) {

@@ -19,10 +19,11 @@ class ResolvedPaths {
   ResolvedPaths(const ResolvedPaths&) = delete;
   ResolvedPaths& operator=(const ResolvedPaths&) = delete;
 
-  // The same as ResolvePath(name). `*regular_file` tells whether the entry was found to be
+  // The same as ResolvePath(name), nullptr for its nullopt; the text lasts until the next
+  // call. `*regular_file` tells whether the entry was found to be
   // a regular file itself (not a link) since the name was last looked up afresh: no entry
   // can take its place unseen, so the check need not be made again.
-  std::optional<std::string> Resolve(const std::string& name, bool* regular_file = nullptr);
+  const std::string* Resolve(const std::string& name, bool* regular_file = nullptr);
   // Pre: Resolve(name) has just been called, and lstat found a regular file there.
   void MarkRegularFile(const std::string& name);
 
@@ -33,7 +34,11 @@ class ResolvedPaths {
   bool WatchDirectoriesOf(const std::string& path);
   void Remember(const std::string& name, const std::string& path);
 
+  // Holds an answer that is not remembered.
+  const std::string* Answer(std::optional<std::string> path);
+
   int notify_fd_ = -1;
+  std::string answer_;
   struct Known {
     std::string path;
     bool regular_file = false;

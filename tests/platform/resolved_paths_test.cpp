@@ -23,20 +23,21 @@ TEST(ResolvedPaths, FollowsChangesOnTheWay) {
   WriteFile(dir / "igm/glimplay.dat", "a");
   ResolvedPaths paths;
   const std::string name = dir.path() + "/IGM/GLIMPLAY.DAT";
-  EXPECT_EQ(paths.Resolve(name), dir / "igm/glimplay.dat");
-  EXPECT_EQ(paths.Resolve(name), dir / "igm/glimplay.dat");
+  const auto resolve = [&] { return *paths.Resolve(name); };
+  EXPECT_EQ(resolve(), dir / "igm/glimplay.dat");
+  EXPECT_EQ(resolve(), dir / "igm/glimplay.dat");
 
   WriteFile(dir / "igm/GLIMPLAY.DAT", "b");  // the exact case now wins
-  EXPECT_EQ(paths.Resolve(name), dir / "igm/GLIMPLAY.DAT");
+  EXPECT_EQ(resolve(), dir / "igm/GLIMPLAY.DAT");
   ASSERT_EQ(unlink((dir / "igm/GLIMPLAY.DAT").c_str()), 0);
-  EXPECT_EQ(paths.Resolve(name), dir / "igm/glimplay.dat");
+  EXPECT_EQ(resolve(), dir / "igm/glimplay.dat");
 
   ASSERT_EQ(rename((dir / "igm").c_str(), (dir / "IGM").c_str()), 0);  // a directory on the way
-  EXPECT_EQ(paths.Resolve(name), dir / "IGM/glimplay.dat");
+  EXPECT_EQ(resolve(), dir / "IGM/glimplay.dat");
 
   WriteFile(dir / "unrelated", "");  // other entries leave the answer as it was
-  EXPECT_EQ(paths.Resolve(name), dir / "IGM/glimplay.dat");
-  EXPECT_EQ(paths.Resolve(name), ResolvePath(name));
+  EXPECT_EQ(resolve(), dir / "IGM/glimplay.dat");
+  EXPECT_EQ(resolve(), ResolvePath(name));
 }
 
 TEST(ResolvedPaths, ARegularFileReplacedIsCheckedAgain) {
