@@ -33,10 +33,12 @@ picture: build
 	@$(BUILD)/screen_picture docs/record_screen.svg
 	@echo "wrote docs/record_screen.svg"
 
+# Every benchmark, then one table: figure, value, target, pass or FAIL. Not part of `test`.
 bench:
 	@PACKAGES="$(PACKAGES) $(BENCH_PKGS)" sh tools/ensure_packages.sh
 	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
+	@sh bench/run_all.sh $(BUILD)
 
 # The colour-text fuzz target, built with clang's libFuzzer when clang++ is present.
 FUZZ_TIME ?= 30
