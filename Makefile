@@ -4,7 +4,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := libncurses-dev libgtest-dev tmux
 BENCH_PKGS := libbenchmark-dev
 
-.PHONY: all build run test bench fuzz deps clean
+.PHONY: all build run test picture bench fuzz deps clean
 
 all: build
 
@@ -27,10 +27,18 @@ test: build
 	@cmake --build $(BUILD)-asan -j $(JOBS) --target rodededa_tests
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
 
+# The record screen that the README shows, drawn from the editor's own screen model.
+picture: build
+	@mkdir -p docs
+	@$(BUILD)/screen_picture docs/record_screen.svg
+	@echo "wrote docs/record_screen.svg"
+
+# Every benchmark, then one table: figure, value, target, pass or FAIL. Not part of `test`.
 bench:
 	@PACKAGES="$(PACKAGES) $(BENCH_PKGS)" sh tools/ensure_packages.sh
 	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
+	@sh bench/run_all.sh $(BUILD)
 
 # The fuzz targets (colour texts, player records), built with clang's libFuzzer when clang++ is
 # present; each runs for FUZZ_TIME seconds on a corpus of its own.

@@ -1,5 +1,8 @@
 #include "editor/field_editors.h"
 
+#include <algorithm>
+
+#include "console/color_codes.h"
 #include "console/color_writers.h"
 #include "console/text.h"
 #include "editor/record_screen.h"
@@ -10,6 +13,10 @@ namespace rod {
 
 void EditField(Editor& editor, const FieldSpec& field) {
   PlayerRecord& record = editor.database.CurrentRecord;
+  // A value the module stored outside the editor's range can be wider than the field's
+  // blanks (-16,000 where 16,000 fits), and must not leave a stray digit behind.
+  const size_t old_width =
+      StripColorCodes(editor.console, FormatFieldValue(editor, field.key)).size();
   switch (field.kind) {
     case FieldEditorKind::kText: {
       const std::string start = field.key == '1' ? record.RealName.Text() : record.LordName.Text();
@@ -32,7 +39,8 @@ void EditField(Editor& editor, const FieldSpec& field) {
       break;
   }
   WriteCurrentRecord(editor.database);
-  WriteAt(editor.console, field.value_col, field.value_row, RepeatChar(field.blanks, ' '));
+  const auto blanks = static_cast<uint8_t>(std::max<size_t>(field.blanks, old_width));
+  WriteAt(editor.console, field.value_col, field.value_row, RepeatChar(blanks, ' '));
   WriteAt(editor.console, field.value_col, field.value_row, FormatFieldValue(editor, field.key));
 }
 

@@ -60,13 +60,14 @@ int LockWholeFile(int fd) {
 PosixFileSystem::PosixFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int PosixFileSystem::Open(const std::string& name, uint8_t open_mode, int* handle) {
-  const std::optional<std::string> path = ResolvePath(name);
+  bool regular_file = false;
+  const std::string* path = paths_.Resolve(name, &regular_file);
   if (!path) return kDosPathNotFound;
   // Non-blocking so that a FIFO in the file's place cannot hang the open.
   const int fd = open(path->c_str(), AccessFlags(open_mode) | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return OpenError(*path, errno);
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (!regular_file && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
     close(fd);
     return kDosAccessDenied;
   }
@@ -80,7 +81,7 @@ int PosixFileSystem::Open(const std::string& name, uint8_t open_mode, int* handl
 }
 
 int PosixFileSystem::Create(const std::string& name, int* handle) {
-  const std::optional<std::string> path = ResolvePath(name);
+  const std::string* path = paths_.Resolve(name);
   if (!path) return kDosPathNotFound;
   const int fd = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return OpenError(*path, errno);
@@ -160,21 +161,28 @@ int PosixFileSystem::Close(int handle) {
 }
 
 int PosixFileSystem::Delete(const std::string& name) {
-  const std::optional<std::string> path = ResolvePath(name);
+  const std::string* path = paths_.Resolve(name);
   if (!path) return kDosPathNotFound;
   if (unlink(path->c_str()) != 0) return OpenError(*path, errno);
   return kDosOk;
 }
 
 bool PosixFileSystem::Exists(const std::string& pattern) {
-  const SplitName split = SplitAtLastSeparator(pattern);
-  if (split.last.empty()) return false;
-  if (!HasWildcard(split.last)) {
-    const std::optional<std::string> path = ResolvePath(pattern);
+  const size_t last = pattern.find_last_of("/\\");
+  const size_t last_start = last == std::string::npos ? 0 : last + 1;
+  if (last_start == pattern.size()) return false;
+  if (pattern.find_first_of("*?", last_start) == std::string::npos) {
+    bool regular_file = false;
+    const std::string* path = paths_.Resolve(pattern, &regular_file);
+    if (!path) return false;
+    if (regular_file) return true;
     struct stat info;
-    return path && lstat(path->c_str(), &info) == 0;
+    if (lstat(path->c_str(), &info) != 0) return false;
+    if (S_ISREG(info.st_mode)) paths_.MarkRegularFile(pattern);
+    return true;
   }
-  const std::optional<std::string> directory = ResolvePath(split.directory);
+  const SplitName split = SplitAtLastSeparator(pattern);
+  const std::string* directory = paths_.Resolve(split.directory);
   if (!directory) return false;
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory->empty() ? "." : directory->c_str()),
                                           closedir);

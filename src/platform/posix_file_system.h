@@ -1,9 +1,12 @@
 // The file system of the running machine, with DOS semantics on Linux. Constructing one
 // sets SIGXFSZ to ignored, so that a file-size limit makes a write fail instead of
-// killing the program; a write that fails part-way puts back the bytes it overwrote.
+// killing the program, and a write that fails part-way puts back the bytes it overwrote.
+// Names are found through ResolvedPaths, so that a name used again costs no directory scan
+// while nothing on its way has changed.
 #pragma once
 
 #include "platform/file_system.h"
+#include "platform/resolved_paths.h"
 
 namespace rod {
 
@@ -22,6 +25,9 @@ class PosixFileSystem : public FileSystem {
   int Delete(const std::string& name) override;
   bool Exists(const std::string& pattern) override;
   int ExecutablePath(std::string* path) override;
+
+ private:
+  ResolvedPaths paths_;
 };
 
 }  // namespace rod

@@ -16,7 +16,8 @@ trap 'tt_stop; rm -rf "$TT_DIR"' EXIT
 
 tt_tmux() { tmux -u -L "$TT_SOCKET" -f "$TT_DIR/tmux.conf" "$@"; }
 
-# tt_start TERM LANG PROGRAM [ARG...]: runs the program in a fresh 80x25 pane. A shell
+# tt_start TERM LANG PROGRAM [ARG...]: runs the program in a fresh 80x25 pane, in the
+# directory TT_CWD (default: the current one). A shell
 # around it notes its exit status and then keeps the pane, so the terminal's state after
 # the program can still be read.
 tt_start() {
@@ -32,7 +33,7 @@ tt_start() {
   local line="sh -c $(printf '%q' "$command") sh env TERM=$term LANG=$lang LC_ALL=$lang"
   local word
   for word in "$@"; do line+=" $(printf '%q' "$word")"; done
-  tt_tmux new-session -d -x 80 -y 25 "$line"
+  tt_tmux new-session -d -x 80 -y 25 -c "${TT_CWD:-$PWD}" "$line"
 }
 
 tt_stop() { [ -z "$TT_SOCKET" ] || tt_tmux kill-server 2>/dev/null || true; }

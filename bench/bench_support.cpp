@@ -1,0 +1,65 @@
+#include "bench_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace rod::bench {
+
+ScratchDir::ScratchDir(const std::string& stem)
+    : path_("/tmp/" + stem + "-" + std::to_string(getpid())) {
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteDatabase(const std::string& path, const PlayerRecord& record, int count) {
+  const RecordBytes bytes = PackRecord(record);
+  std::string data;
+  data.reserve(bytes.size() * static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) data.append(bytes.begin(), bytes.end());
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+PlayerRecord SamplePlayer(int number) {
+  PlayerRecord record;
+  record.RealName.SetText("`2Bob `%Thornton " + std::to_string(number));
+  record.LordName.SetText("`%Bob`2the`0Brave");
+  record.LordPlayerNumber = static_cast<uint8_t>(number);
+  record.VisitsToday = 2;
+  record.Adoptions = 1;
+  record.Lays = 3;
+  record.FairyRescue = 1;
+  record.HitMax = 12340;
+  record.Strength = 1200;
+  record.Defense = 950;
+  record.Charm = 14;
+  record.ForestFights = 18;
+  record.Gems = 12;
+  record.GoldFound = 52340 + number;
+  record.Wisdom = 1000000000;
+  return record;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void PrintFigure(const std::string& name, double value, const std::string& unit,
+                 const std::string& target) {
+  std::printf("FIGURE|%s|%.3f|%s|%s\n", name.c_str(), value, unit.c_str(), target.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace rod::bench

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Runs every benchmark program of the build directory $1 and prints one table of the
+# figures they report. Exits non-zero when a figure misses its target.
+set -e
+build=${1:-build}
+figures=$(mktemp)
+trap 'rm -f "$figures"' EXIT
+
+run() {
+  echo "== $*" >&2
+  "$@" | tee /dev/stderr | sed -n 's/.*FIGURE|/FIGURE|/p' >>"$figures"
+}
+run "$build/bench/screen_bench"
+run "$build/bench/search_bench"
+run "$build/bench/terminal_bench" "$build/rodededa" "$build/make_demo"
+
+echo
+awk -F'|' '
+  BEGIN { printf "%-44s %12s %-4s %10s  %s\n", "figure", "value", "", "target", "result"
+          failed = 0 }
+  {
+    result = "-"
+    if ($5 ~ /^</) { limit = substr($5, 2) + 0; result = ($3 + 0 < limit) ? "pass" : "FAIL" }
+    if (result == "FAIL") failed = 1
+    printf "%-44s %12.2f %-4s %10s  %s\n", $2, $3, $4, $5, result
+  }
+  END { exit failed }' "$figures"

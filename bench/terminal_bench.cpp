@@ -1,0 +1,160 @@
+// The real editor in a pseudo-terminal: time from start to the first full record screen,
+// its peak memory, and the bytes it sends for a whole screen, a step to the next record
+// and a single changed value. Usage: terminal_bench RODEDEDA MAKE_DEMO [RUNS]
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+
+namespace rod::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The prompt's last word: the record screen is whole once it has arrived.
+constexpr const char* kScreenDone = "Save.";
+constexpr int kQuietMs = 200;
+constexpr int kSteps = 20;
+
+double Milliseconds(Clock::duration elapsed) {
+  return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+struct Session {
+  pid_t pid = -1;
+  int master = -1;
+  Clock::time_point started;
+};
+
+Session Start(const std::string& editor, const std::string& directory) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  Session session;
+  session.started = Clock::now();
+  session.pid = forkpty(&session.master, nullptr, nullptr, &size);
+  if (session.pid < 0) {
+    std::perror("terminal_bench: forkpty");
+    std::exit(1);
+  }
+  if (session.pid == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    execl(editor.c_str(), editor.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return session;
+}
+
+// Reads what the editor sends until `marker` has come (when given) and it then stays
+// quiet; returns the bytes and the time of the last byte.
+struct Output {
+  std::string bytes;
+  Clock::time_point last_byte;
+};
+
+Output Collect(const Session& session, const char* marker) {
+  Output output;
+  output.last_byte = Clock::now();
+  for (;;) {
+    const bool waiting = marker != nullptr && output.bytes.find(marker) == std::string::npos;
+    pollfd fd = {session.master, POLLIN, 0};
+    if (poll(&fd, 1, waiting ? 5000 : kQuietMs) <= 0) {
+      if (waiting) {
+        std::fprintf(stderr, "terminal_bench: the editor showed no record screen\n");
+        std::exit(1);
+      }
+      return output;
+    }
+    char buffer[4096];
+    const ssize_t got = read(session.master, buffer, sizeof buffer);
+    if (got <= 0) {
+      if (waiting) {
+        std::fprintf(stderr, "terminal_bench: the editor ended before its record screen\n");
+        std::exit(1);
+      }
+      return output;
+    }
+    output.bytes.append(buffer, static_cast<size_t>(got));
+    output.last_byte = Clock::now();
+  }
+}
+
+void Send(const Session& session, const char* keys) {
+  if (write(session.master, keys, std::char_traits<char>::length(keys)) < 0) std::exit(1);
+}
+
+// Quits through the credits box and returns the peak resident set in KiB.
+long Finish(Session& session) {
+  Send(session, "Q");
+  Collect(session, nullptr);
+  Send(session, "\r");
+  Collect(session, nullptr);
+  int status = 0;
+  rusage usage{};
+  for (int tries = 0; tries < 50; ++tries) {
+    if (wait4(session.pid, &status, WNOHANG, &usage) == session.pid) break;
+    if (tries == 49) kill(session.pid, SIGKILL), wait4(session.pid, &status, 0, &usage);
+    usleep(20000);
+  }
+  close(session.master);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+}  // namespace rod::bench
+
+int main(int argc, char** argv) {
+  using namespace rod::bench;
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: terminal_bench RODEDEDA MAKE_DEMO [RUNS]\n");
+    return 2;
+  }
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+  const std::string editor = std::filesystem::absolute(argv[1]).string();
+  ScratchDir scratch("rodededa-terminal");
+  const std::string demo = scratch.path() + "/demo";
+  if (std::system((std::string(argv[2]) + " " + demo).c_str()) != 0) return 1;
+
+  std::vector<double> start_ms, peak_kib, screen_bytes, step_bytes, value_bytes, step_ms;
+  for (int run = 0; run < runs; ++run) {
+    Session session = Start(editor, demo);
+    const Output first = Collect(session, kScreenDone);
+    start_ms.push_back(Milliseconds(first.last_byte - session.started));
+    screen_bytes.push_back(static_cast<double>(first.bytes.size()));
+    if (run == 0) {
+      for (int step = 0; step < kSteps; ++step) {
+        const Clock::time_point sent = Clock::now();
+        Send(session, "]");
+        const Output stepped = Collect(session, nullptr);
+        step_bytes.push_back(static_cast<double>(stepped.bytes.size()));
+        step_ms.push_back(Milliseconds(stepped.last_byte - sent));
+      }
+      for (int toggle = 0; toggle < 4; ++toggle) {
+        Send(session, "7");
+        value_bytes.push_back(static_cast<double>(Collect(session, nullptr).bytes.size()));
+      }
+    }
+    peak_kib.push_back(static_cast<double>(Finish(session)));
+  }
+  PrintFigure("start-up to the first full screen (pty)", Median(start_ms), "ms", "<30");
+  PrintFigure("peak memory (max RSS)", Median(peak_kib) / 1024, "MiB", "<8");
+  PrintFigure("bytes for the first full screen", Median(screen_bytes), "B", "-");
+  PrintFigure("bytes for a step to the next record", Median(step_bytes), "B", "<2048");
+  PrintFigure("bytes for a single changed value", Median(value_bytes), "B", "-");
+  PrintFigure("step, key to its last byte on the pty", Median(step_ms), "ms", "-");
+  return 0;
+}

@@ -1,0 +1,436 @@
+// The command loop and the field editors, run whole: keys in, screen cells and the file's
+// bytes out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/editor_run.h"
+#include "support/record_fixture.h"
+
+namespace rod {
+namespace {
+
+using testing::EditorRun;
+using testing::MakePlayer;
+using testing::RecordTransfer;
+using testing::ToString;
+
+constexpr Key kEnter = CharKey(keys::kEnter);
+constexpr Key kEsc = CharKey(keys::kEsc);
+constexpr Key kBackspace = CharKey(keys::kBackspace);
+
+PlayerRecord Busy(const std::string& real, const std::string& lord) {
+  PlayerRecord r = MakePlayer(real, lord);
+  r.LordPlayerNumber = 12;
+  r.VisitsToday = 3;
+  r.Adoptions = 4;
+  r.Lays = 5;
+  r.FairyRescue = 1;
+  r.Charm = 70;
+  r.ForestFights = 15;
+  r.Gems = 12;
+  r.GoldFound = 52340;
+  r.Wisdom = 120;
+  return r;
+}
+
+std::vector<PlayerRecord> Three() {
+  return {Busy("Ann Abel", "Annie"), Busy("Bob Brown", "Bobcat"), Busy("Cy Crane", "Cyclone")};
+}
+
+// The file as it should be: `records` with record `index` replaced.
+std::string FileWith(std::vector<PlayerRecord> records, size_t index, const PlayerRecord& r) {
+  records[index] = r;
+  return testing::RecordFileBytes(records);
+}
+
+struct NumberEditor {
+  char key;
+  const char* title;
+  const char* prompt;
+  const char* upper;  // the upper bound, as the range message gives it
+  const char* typed;
+  void (*set)(PlayerRecord&, int32_t);
+  int32_t stored;
+  int col;
+  int row;
+  const char* shown;
+};
+
+// Every number editor: its box, its bounds, and a change written and redrawn in place.
+const NumberEditor kNumberEditors[] = {
+    {'4', " Visits Today Change", "Enter Visits Today (0-10)?", "10", "10",
+     [](PlayerRecord& r, int32_t v) { r.VisitsToday = static_cast<uint8_t>(v); }, 10, 22, 6, "10"},
+    {'5', " Adoptions Change", "Enter # of Adoptions (0-20)?", "20", "20",
+     [](PlayerRecord& r, int32_t v) { r.Adoptions = static_cast<uint8_t>(v); }, 20, 58, 6, "20"},
+    {'6', " Lays Change ", "Enter # of Lays (0-20)?", "20", "0",
+     [](PlayerRecord& r, int32_t v) { r.Lays = static_cast<uint8_t>(v); }, 0, 22, 7, "None"},
+    {'8', " HitMax Potions Change ", "Enter HitMax Points (0-16,000)?", "16000", "16000",
+     [](PlayerRecord& r, int32_t v) { r.HitMax = static_cast<int16_t>(v); }, 16000, 22, 8,
+     "16,000"},
+    {'9', " Strength Points Potions Change ", "Enter Strength Points  (0-16,000)?", "16000", "1234",
+     [](PlayerRecord& r, int32_t v) { r.Strength = static_cast<int16_t>(v); }, 1234, 58, 8,
+     "1,234"},
+    {'0', " Defense Points Change", "Enter Defense Points (0-16,000)?", "16000", "7",
+     [](PlayerRecord& r, int32_t v) { r.Defense = static_cast<int16_t>(v); }, 7, 22, 9, "7"},
+    {'a', " Charm Points Change", "Enter Charm Points (0-16,000)?", "16000", "15999",
+     [](PlayerRecord& r, int32_t v) { r.Charm = static_cast<int16_t>(v); }, 15999, 58, 9, "15,999"},
+    {'b', " Forest Fights Change", "Enter # of Forest Fights (0-16,000)?", "16000", "25",
+     [](PlayerRecord& r, int32_t v) { r.ForestFights = static_cast<int16_t>(v); }, 25, 22, 10,
+     "25"},
+    {'c', " Gems Change", "Enter # of Gems (0-16,000)?", "16000", "16",
+     [](PlayerRecord& r, int32_t v) { r.Gems = static_cast<int16_t>(v); }, 16, 58, 10, "16"},
+    {'d', " Gold Found/Lost Change", "Enter Gold Found/Lost (0-1 Billion)?", "1000000000",
+     "1000000000", [](PlayerRecord& r, int32_t v) { r.GoldFound = v; }, 1000000000, 22, 11,
+     "1,000,000,000"},
+    {'E', " Wisdom Gained/Lost Change", "Enter Wisdom Gained/Lost (0-1 Billion)?", "1000000000",
+     "65536", [](PlayerRecord& r, int32_t v) { r.Wisdom = v; }, 65536, 22, 12, "65,536"},
+};
+
+TEST(FieldEditors, NumberBoxesShowTheirTitlePromptAndValue) {
+  for (const NumberEditor& e : kNumberEditors) {
+    EditorRun run(Three());
+    run.Keys({CharKey(static_cast<uint8_t>(e.key))});
+    ASSERT_FALSE(run.Run());
+    EXPECT_TRUE(run.Shows(e.title)) << e.key;
+    EXPECT_TRUE(run.Shows(std::string(e.prompt) + " ")) << e.key;
+    EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}})) << e.key;
+  }
+}
+
+TEST(FieldEditors, NumberBoxesRefuseTheValueAboveTheirBound) {
+  for (const NumberEditor& e : kNumberEditors) {
+    EditorRun run(Three());
+    const std::string above = std::to_string(std::stoll(e.upper) + 1);
+    run.Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(above).Keys({kEnter});
+    ASSERT_FALSE(run.Run());
+    EXPECT_TRUE(run.Shows(" Validation Error ")) << e.key;
+    EXPECT_TRUE(run.Shows(std::string("Error value must be in the range 0 to ") + e.upper))
+        << e.key;
+  }
+}
+
+TEST(FieldEditors, AChangeIsWrittenAtOnceAndRedrawnInPlace) {
+  for (const NumberEditor& e : kNumberEditors) {
+    EditorRun run(Three());
+    run.Keys("]").Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(e.typed).Keys({kEnter});
+    ASSERT_FALSE(run.Run());
+    PlayerRecord changed = Three()[1];
+    e.set(changed, e.stored);
+    EXPECT_EQ(run.DatabaseBytes(), FileWith(Three(), 1, changed)) << e.key;
+    EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'W', 1})) << e.key;
+    const std::string shown = std::string(e.shown) + " ";
+    EXPECT_EQ(run.Text(e.col, e.row, static_cast<int>(shown.size())), shown) << e.key;
+    // Only the value was redrawn: the box's screen was put back around it.
+    EXPECT_EQ(run.Text(23, 2, 35), "GLIMPLAY.DAT Record Number: 2 of 3 ") << e.key;
+  }
+}
+
+TEST(FieldEditors, TextBoxesStoreTheNameCutToItsRoomAndKeepTheOldTail) {
+  struct Case {
+    char key;
+    const char* title;
+    const char* prompt;
+    std::string typed;
+    std::string real;  // the names expected in the record
+    std::string lord;
+    int row;
+  } cases[] = {
+      {'1', " Player Real Name Change ", "Enter REAL name for player", "Al", "Al", "Annie", 4},
+      {'2', " Player Lord Name Change ", "Enter LORD Name for player", "`@Red", "Ann Abel", "`@Red",
+       5},
+      {'2', " Player Lord Name Change ", "Enter LORD Name for player", std::string(20, 'z'),
+       "Ann Abel", std::string(20, 'z'), 5},
+  };
+  for (const Case& c : cases) {
+    EditorRun opened(Three());
+    opened.Keys({CharKey(static_cast<uint8_t>(c.key))});
+    ASSERT_FALSE(opened.Run());
+    EXPECT_TRUE(opened.Shows(c.title)) << c.key;
+    EXPECT_TRUE(opened.Shows(c.prompt)) << c.key;
+
+    EditorRun run(Three());
+    run.Keys({CharKey(static_cast<uint8_t>(c.key))}).Keys(c.typed).Keys({kEnter});
+    ASSERT_FALSE(run.Run());
+    const PlayerRecord stored = run.StoredRecord(0);
+    EXPECT_EQ(stored.RealName.Text(), c.real) << c.typed;
+    EXPECT_EQ(stored.LordName.Text(), c.lord) << c.typed;
+    EXPECT_EQ(run.StoredBytes(1), ToString(PackRecord(Three()[1])));
+    const std::string visible = c.key == '1' ? c.real : c.lord == "`@Red" ? "Red" : c.lord;
+    EXPECT_EQ(run.Text(22, c.row, static_cast<int>(visible.size()) + 1), visible + " ");
+  }
+  // "Ann Abel" became "Al": the bytes behind the new name are the old ones.
+  EditorRun run(Three());
+  run.Keys("1Al").Keys({kEnter});
+  ASSERT_FALSE(run.Run());
+  EXPECT_EQ(run.StoredBytes(0).substr(0, 9), std::string("\x02"
+                                                         "Aln Abel",
+                                                         9));
+}
+
+TEST(FieldEditors, CancelKeepsTheValueButStillWritesAndRedrawsIt) {
+  struct Case {
+    std::vector<Key> keys;
+    int col;
+    int row;
+    const char* shown;
+  } cases[] = {
+      {{CharKey('C'), CharKey('9'), kEsc}, 58, 10, "12"},
+      {{CharKey('1'), CharKey('Z'), kEsc}, 22, 4, "Ann Abel"},
+      {{CharKey('D'), CharKey('7'), AltKey('c')}, 22, 11, "52,340"},
+  };
+  for (const Case& c : cases) {
+    EditorRun run(Three());
+    for (const Key& key : c.keys) run.Keys({key});
+    ASSERT_FALSE(run.Run());
+    EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
+    EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'W', 0}}));
+    const std::string shown = c.shown;
+    EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(shown.size())), shown);
+    // The redraw leaves the cursor behind the value, not where the box found it.
+    const Cursor cursor = run.machine.screen.GetCursor();
+    EXPECT_EQ(cursor.col, c.col + static_cast<int>(shown.size())) << shown;
+    EXPECT_EQ(cursor.row, c.row) << shown;
+  }
+}
+
+TEST(FieldEditors, AnEmptyNumberFieldGivesZero) {
+  EditorRun run(Three());
+  run.Keys({CharKey('C'), kBackspace, kBackspace, kEnter});
+  ASSERT_FALSE(run.Run());
+  EXPECT_EQ(run.StoredRecord(0).Gems, 0);
+  EXPECT_EQ(run.Text(58, 10, 5), "None ");
+}
+
+TEST(FieldEditors, AStoredValueOutsideTheBoundsIsRefusedOnOkAndKeptOnCancel) {
+  PlayerRecord odd = Busy("Odd", "Odd");
+  odd.HitMax = -5;
+  EditorRun refused({odd});
+  refused.Keys({CharKey('8'), kEnter});
+  ASSERT_FALSE(refused.Run());
+  EXPECT_TRUE(refused.Shows("Error value must be in the range 0 to 16000"));
+  EXPECT_TRUE(refused.SawAt(1, "-5   "));
+
+  EditorRun kept({odd});
+  kept.Keys({CharKey('8'), kEnter, kEnter, kEsc});
+  ASSERT_FALSE(kept.Run());
+  EXPECT_EQ(kept.StoredBytes(0), ToString(PackRecord(odd)));
+  EXPECT_EQ(kept.files.transfers.back(), (RecordTransfer{'W', 0}));
+  EXPECT_EQ(kept.Text(22, 8, 3), "-5 ");
+}
+
+TEST(FieldEditors, TheToggleFlipsOnlyZeroAndOneAndAlwaysWrites) {
+  struct Case {
+    uint8_t before;
+    uint8_t after;
+    const char* shown;
+  } cases[] = {{0, 1, "Yes! "}, {1, 0, "Nope!"}, {2, 2, "Yes! "}, {255, 255, "Yes! "}};
+  for (const Case& c : cases) {
+    PlayerRecord player = Busy("Fay", "Fairy");
+    player.FairyRescue = c.before;
+    EditorRun run({player});
+    run.Keys("7");
+    ASSERT_FALSE(run.Run());
+    EXPECT_EQ(run.StoredRecord(0).FairyRescue, c.after) << int{c.before};
+    EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'W', 0}));
+    EXPECT_EQ(run.Text(58, 7, 6), std::string(c.shown) + " ");
+  }
+}
+
+TEST(FieldEditors, BlanksWipeTheWholeOldValueBeforeTheNewOne) {
+  struct Case {
+    const char* keys;
+    void (*set)(PlayerRecord&);
+    int col;
+    int row;
+    std::string shown;
+  } cases[] = {
+      {"D5", [](PlayerRecord& r) { r.GoldFound = 1000000000; }, 22, 11, "5" + std::string(14, ' ')},
+      {"E1", [](PlayerRecord& r) { r.Wisdom = INT32_MIN; }, 22, 12, "1" + std::string(14, ' ')},
+      {"81", [](PlayerRecord& r) { r.HitMax = -16000; }, 22, 8, "1" + std::string(7, ' ')},
+      {"C2", [](PlayerRecord& r) { r.Gems = -32768; }, 58, 10, "2" + std::string(7, ' ')},
+      {"1X", [](PlayerRecord& r) { r.RealName.SetText(std::string(50, 'n')); }, 22, 4,
+       "X" + std::string(50, ' ')},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord player = Busy("Bea", "Bee");
+    c.set(player);
+    EditorRun run({player});
+    run.Keys(c.keys).Keys({kEnter});
+    ASSERT_FALSE(run.Run());
+    EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(c.shown.size())), c.shown) << c.keys;
+  }
+}
+
+// The file's record count, counted afresh, when it grew behind the editor's back.
+TEST(CommandLoop, StepsWrapRoundAtBothEndsOverTheCountAsItIsNow) {
+  struct Case {
+    const char* keys;
+    std::vector<uint64_t> reads;
+    const char* position;
+  } cases[] = {
+      {"]]]", {0, 1, 2, 0}, "1 of 3"},
+      {"[", {0, 2}, "3 of 3"},
+      {"[[[[", {0, 2, 1, 0, 2}, "3 of 3"},
+      {"][", {0, 1, 0}, "1 of 3"},
+  };
+  for (const Case& c : cases) {
+    EditorRun run(Three());
+    run.Keys(c.keys);
+    ASSERT_FALSE(run.Run());
+    std::vector<uint64_t> reads;
+    for (const RecordTransfer& t : run.files.transfers) {
+      EXPECT_EQ(t.kind, 'R') << c.keys;
+      reads.push_back(t.index);
+    }
+    EXPECT_EQ(reads, c.reads) << c.keys;
+    EXPECT_EQ(run.Text(51, 2, 6), c.position) << c.keys;
+    EXPECT_EQ(run.Text(22, 4, 8), Three()[reads.back()].RealName.Text()) << c.keys;
+  }
+}
+
+TEST(CommandLoop, ASingleRecordIsReadAgainOnEitherStep) {
+  EditorRun run({Busy("Solo", "Lone")});
+  run.Keys("][");
+  ASSERT_FALSE(run.Run());
+  EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'R', 0}, {'R', 0}}));
+  EXPECT_EQ(run.Text(51, 2, 6), "1 of 1");
+}
+
+TEST(CommandLoop, StepsReachEveryRecordOfALongFile) {
+  std::vector<PlayerRecord> players;
+  for (int i = 0; i < 300; ++i) players.push_back(Busy("Player " + std::to_string(i), "P"));
+  EditorRun run(players);
+  run.Keys("[");
+  ASSERT_FALSE(run.Run());
+  EXPECT_EQ(run.Text(22, 4, 10), "Player 299");
+  EXPECT_EQ(run.Text(21, 2, 38), "GLIMPLAY.DAT Record Number: 300 of 300");
+
+  EditorRun wrapped(players);
+  wrapped.Keys("[]");
+  ASSERT_FALSE(wrapped.Run());
+  EXPECT_EQ(wrapped.files.transfers.back(), (RecordTransfer{'R', 0}));
+  EXPECT_EQ(wrapped.Text(22, 2, 36), "GLIMPLAY.DAT Record Number: 1 of 300");
+}
+
+TEST(CommandLoop, TheCountIsTakenAfreshOnEveryStepAndDraw) {
+  EditorRun run({Busy("Ann", "A"), Busy("Bob", "B")});
+  const std::string late = testing::RecordFileBytes({Busy("Late Comer", "L")});
+  run.files.after_transfer = [&](const RecordTransfer& t) {
+    if (t.kind == 'R' && t.index == 1)
+      testing::WriteFile(run.DatabaseFile(), run.DatabaseBytes() + late);
+  };
+  run.Keys("]]");
+  ASSERT_FALSE(run.Run());
+  EXPECT_EQ(run.Text(51, 2, 6), "3 of 3");
+  EXPECT_EQ(run.Text(22, 4, 10), "Late Comer");
+}
+
+TEST(CommandLoop, KeyThreeShowsANoticeAndChangesNothingWithoutDebugMode) {
+  PlayerRecord player = Busy("Nat", "Num");
+  player.LordPlayerNumber = 200;
+  EditorRun run({player});
+  run.Keys("3");
+  ASSERT_FALSE(run.Run());
+
+  ASSERT_EQ(run.clock.waits, std::vector<int>{3000});
+  const Screen& notice = run.clock.seen[0];
+  EXPECT_EQ(notice.RowText(20).substr(0, 67),
+            "  The LORD Player Number field is display-only.  I don't see       ");
+  EXPECT_EQ(notice.RowText(21).substr(0, 62),
+            "  a valid reason to allow it to be edited.  3-second delay.   ");
+  EXPECT_EQ(notice.At(7, 20).attr, testing::attr::kYellow);
+  EXPECT_EQ(notice.RowText(22), std::string(80, ' '));
+
+  EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
+  EXPECT_EQ(run.Row(20), std::string(80, ' '));
+  EXPECT_EQ(run.Text(59, 5, 4), "200 ");
+  EXPECT_EQ(run.terminal.seen.size(), 2u);
+}
+
+TEST(CommandLoop, KeyThreeInDebugModeWarnsThenOpensTheNumberBox) {
+  PlayerRecord player = Busy("Nat", "Num");
+  player.LordPlayerNumber = 200;
+  EditorRun run({player, Busy("Other", "O")});
+  run.Keys("3");
+  ASSERT_FALSE(run.Run({"/debug"}));
+
+  ASSERT_EQ(run.clock.waits, (std::vector<int>{3000, 3000}));
+  const Screen& warning = run.clock.seen[1];
+  const std::string lines[] = {
+      "  The LORD Player Number field is display-only.  I don't see ",
+      "  a valid reason to allow it to be edited.  3-second delay. ",
+      "",
+      "  Usage of /DEBUG parameter was detected, so user is ",
+      "  allowed to modify the Player Number field.  Do so with ",
+      "  CAUTION because it is a VERY important database field.",
+  };
+  // The last line ends on row 25, so the screen has moved up by one row.
+  for (int i = 0; i < 6; ++i) {
+    const std::string& line = lines[i];
+    EXPECT_EQ(warning.RowText(19 + i), line + std::string(80 - line.size(), ' ')) << i;
+  }
+  EXPECT_TRUE(run.Shows(" LORD Player Number Change "));
+  EXPECT_TRUE(run.Shows("Enter player's LORD Player # (0-160)? 200"));
+
+  EditorRun changed({player, Busy("Other", "O")});
+  changed.Keys("]3").Keys({CharKey('4'), CharKey('2'), kEnter});
+  ASSERT_FALSE(changed.Run({"/DEBUG"}));
+  EXPECT_EQ(changed.StoredRecord(0).LordPlayerNumber, 200);
+  EXPECT_EQ(changed.StoredRecord(1).LordPlayerNumber, 42);
+  EXPECT_EQ(changed.files.transfers.back(), (RecordTransfer{'W', 1}));
+  // A full redraw followed: the warning is gone and the value is in place.
+  EXPECT_EQ(changed.Row(24), std::string(80, ' '));
+  EXPECT_EQ(changed.Text(59, 5, 3), "42 ");
+  EXPECT_EQ(changed.Text(23, 2, 35), "GLIMPLAY.DAT Record Number: 2 of 2 ");
+}
+
+TEST(CommandLoop, OnlyAFirstParameterOfSlashDebugInAnyCaseAllowsTheChange) {
+  struct Case {
+    std::vector<std::string> parameters;
+    bool debug;
+  } cases[] = {
+      {{"/DEBUG"}, true}, {{"/debug"}, true},       {{"/DeBuG", "more"}, true},
+      {{}, false},        {{"x", "/DEBUG"}, false}, {{"/DEBUGX"}, false},
+      {{"DEBUG"}, false}, {{" /DEBUG"}, false},
+  };
+  for (const Case& c : cases) {
+    EditorRun run({Busy("Nat", "Num")});
+    run.Keys("3");
+    ASSERT_FALSE(run.Run(c.parameters));
+    EXPECT_EQ(run.clock.waits.size(), c.debug ? 2u : 1u) << ::testing::PrintToString(c.parameters);
+    EXPECT_EQ(run.Shows(" LORD Player Number Change "), c.debug);
+  }
+}
+
+TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
+  struct Case {
+    const char* key;
+    const char* shows;
+  } cases[] = {
+      {"a", " Charm Points Change"},
+      {"b", " Forest Fights Change"},
+      {"c", " Gems Change"},
+      {"d", " Gold Found/Lost Change"},
+      {"e", " Wisdom Gained/Lost Change"},
+      {"x", " Player Search "},
+  };
+  for (const Case& c : cases) {
+    EditorRun run(Three());
+    run.Keys(c.key);
+    ASSERT_FALSE(run.Run());
+    EXPECT_TRUE(run.Shows(c.shows)) << c.key;
+  }
+
+  EditorRun ignored(Three());
+  ignored.Keys("zZ?fq").Keys({kEnter});
+  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), ScanKey(keys::kF1));
+  ASSERT_TRUE(ignored.Run());
+  EXPECT_EQ(ignored.exit.code, 0);
+  EXPECT_EQ(ignored.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
+  EXPECT_EQ(ignored.DatabaseBytes(), testing::RecordFileBytes(Three()));
+}
+
+}  // namespace
+}  // namespace rod

@@ -1,0 +1,102 @@
+#include "support/editor_run.h"
+
+#include <algorithm>
+
+#include "console/text.h"
+#include "editor/startup.h"
+#include "support/record_fixture.h"
+
+namespace rod::testing {
+
+int RecordingFileSystem::Open(const std::string& name, uint8_t open_mode, int* handle) {
+  const int error = FaultyFileSystem::Open(name, open_mode, handle);
+  const std::string upper = UpperCase(name);
+  const std::string database = "GLIMPLAY.DAT";
+  const bool is_database =
+      upper.size() >= database.size() &&
+      upper.compare(upper.size() - database.size(), database.size(), database) == 0;
+  if (error == 0 && is_database) {
+    database_handle_ = *handle;
+    offset_ = 0;
+  }
+  return error;
+}
+
+int RecordingFileSystem::Seek(int handle, uint64_t offset) {
+  const int error = FaultyFileSystem::Seek(handle, offset);
+  if (error == 0 && handle == database_handle_) offset_ = offset;
+  return error;
+}
+
+int RecordingFileSystem::Read(int handle, uint8_t* buffer, size_t size, size_t* done) {
+  const int error = FaultyFileSystem::Read(handle, buffer, size, done);
+  if (error == 0 && *done == kRecordSize) Log(handle, 'R');
+  return error;
+}
+
+int RecordingFileSystem::Write(int handle, const uint8_t* buffer, size_t size) {
+  const int error = FaultyFileSystem::Write(handle, buffer, size);
+  if (error == 0 && size == kRecordSize) Log(handle, 'W');
+  return error;
+}
+
+void RecordingFileSystem::Log(int handle, char kind) {
+  if (handle != database_handle_) return;
+  transfers.push_back({kind, offset_ / kRecordSize});
+  offset_ += kRecordSize;
+  if (after_transfer) after_transfer(transfers.back());
+}
+
+EditorRun::EditorRun(const std::vector<PlayerRecord>& records) {
+  WriteFile(DatabaseFile(), RecordFileBytes(records));
+  WriteFile(dir / "RODEDEDA.CFG", dir.path() + "/\r\n");
+}
+
+EditorRun& EditorRun::Keys(const std::string& typed) {
+  terminal.Type(typed);
+  return *this;
+}
+
+EditorRun& EditorRun::Keys(std::initializer_list<Key> keys) {
+  for (const Key& key : keys) terminal.Push(key);
+  return *this;
+}
+
+bool EditorRun::Run(const std::vector<std::string>& parameters) {
+  const ChangeDirectory into(dir.path());
+  try {
+    exit = RunProgram(machine, [&](Machine& m) { return RunEditor(m, files, parameters); });
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+  return true;
+}
+
+std::string EditorRun::StoredBytes(uint64_t index) const {
+  const std::string bytes = DatabaseBytes();
+  const uint64_t at = index * kRecordSize;
+  return at + kRecordSize <= bytes.size() ? bytes.substr(at, kRecordSize) : std::string();
+}
+
+PlayerRecord EditorRun::StoredRecord(uint64_t index) const {
+  return UnpackRecord(ToRecordBytes(StoredBytes(index)));
+}
+
+std::string EditorRun::Text(int col, int row, int width) const {
+  return Row(row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(width));
+}
+
+int EditorRun::RowOf(const std::string& text) const {
+  for (int row = 1; row <= kScreenRows; ++row)
+    if (Row(row).find(text) != std::string::npos) return row;
+  return 0;
+}
+
+bool EditorRun::SawAt(size_t read, const std::string& text) const {
+  if (read >= terminal.seen.size()) return false;
+  for (int row = 1; row <= kScreenRows; ++row)
+    if (terminal.seen[read].RowText(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace rod::testing

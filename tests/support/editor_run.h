@@ -1,0 +1,121 @@
+// A whole editor run without a terminal: a module directory holding GLIMPLAY.DAT and a
+// RODEDEDA.CFG that names it, made the current directory for the run; scripted keys; a clock
+// that records its waits; and a file system that logs every record read or written.
+// A run ends when the program does or when the keys run out, whichever comes first.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/player_record.h"
+#include "platform/clock.h"
+#include "platform/machine.h"
+#include "platform/posix_file_system.h"
+#include "platform/run_program.h"
+#include "platform/scripted_terminal.h"
+#include "support/faulty_file_system.h"
+#include "support/file_fixture.h"
+
+namespace rod::testing {
+
+// One transfer of a whole record of GLIMPLAY.DAT.
+struct RecordTransfer {
+  char kind;  // 'R' or 'W'
+  uint64_t index;
+  friend bool operator==(const RecordTransfer&, const RecordTransfer&) = default;
+};
+
+// Passes every call on (failing the one chosen, as FaultyFileSystem does) and logs the
+// record transfers on GLIMPLAY.DAT, calling `after_transfer` after each.
+class RecordingFileSystem : public FaultyFileSystem {
+ public:
+  using FaultyFileSystem::FaultyFileSystem;
+
+  std::vector<RecordTransfer> transfers;
+  std::function<void(const RecordTransfer&)> after_transfer;
+
+  int Open(const std::string& name, uint8_t open_mode, int* handle) override;
+  int Seek(int handle, uint64_t offset) override;
+  int Read(int handle, uint8_t* buffer, size_t size, size_t* done) override;
+  int Write(int handle, const uint8_t* buffer, size_t size) override;
+
+ private:
+  void Log(int handle, char kind);
+
+  int database_handle_ = -1;
+  uint64_t offset_ = 0;
+};
+
+// A scripted terminal that also keeps the screen the operator saw at every key read,
+// including the read that found the script empty.
+class WatchingTerminal : public ScriptedTerminal {
+ public:
+  Key ReadKey() override {
+    seen.push_back(last_shown);
+    return ScriptedTerminal::ReadKey();
+  }
+  std::vector<Screen> seen;
+};
+
+// A recording clock that also keeps the screen shown when each wait began.
+class WatchingClock : public RecordingClock {
+ public:
+  explicit WatchingClock(const ScriptedTerminal& terminal) : terminal_(terminal) {}
+  void Wait(int milliseconds) override {
+    RecordingClock::Wait(milliseconds);
+    seen.push_back(terminal_.last_shown);
+  }
+  std::vector<Screen> seen;
+
+ private:
+  const ScriptedTerminal& terminal_;
+};
+
+struct EditorRun {
+  explicit EditorRun(const std::vector<PlayerRecord>& records = {});
+
+  // Keys pressed in order: characters of a text each, or whole keys.
+  EditorRun& Keys(const std::string& typed);
+  EditorRun& Keys(std::initializer_list<Key> keys);
+  // RunEditor with these parameters; returns true when the program ended before the keys ran
+  // out (then `exit` holds how), false when it was still waiting for a key.
+  bool Run(const std::vector<std::string>& parameters = {});
+
+  std::string DatabaseFile() const { return dir / "GLIMPLAY.DAT"; }
+  std::string DatabaseBytes() const { return ReadFile(DatabaseFile()); }
+  PlayerRecord StoredRecord(uint64_t index) const;
+  std::string StoredBytes(uint64_t index) const;
+
+  // The screen's cells from col on, as text.
+  std::string Text(int col, int row, int width) const;
+  std::string Row(int row) const { return machine.screen.RowText(row); }
+  uint8_t Attr(int col, int row) const { return machine.screen.At(col, row).attr; }
+  // The first row that holds the text, or 0.
+  int RowOf(const std::string& text) const;
+  bool Shows(const std::string& text) const { return RowOf(text) != 0; }
+  // Whether the screen seen at key read `read` (from 0) held the text.
+  bool SawAt(size_t read, const std::string& text) const;
+
+  TempDir dir;
+  PosixFileSystem posix;
+  RecordingFileSystem files{posix};
+  WatchingTerminal terminal;
+  WatchingClock clock{terminal};
+  Machine machine{terminal, clock};
+  ExitResult exit;
+};
+
+// DOS attributes of the colour codes the editor's texts use, light grey through white.
+namespace attr {
+constexpr uint8_t kGreen = 0x02;         // `2
+constexpr uint8_t kLightGreen = 0x0A;    // `0
+constexpr uint8_t kLightCyan = 0x0B;     // `!
+constexpr uint8_t kLightRed = 0x0C;      // `@
+constexpr uint8_t kLightMagenta = 0x0D;  // `#
+constexpr uint8_t kYellow = 0x0E;        // `$
+constexpr uint8_t kWhite = 0x0F;         // `%
+}  // namespace attr
+
+}  // namespace rod::testing
