@@ -131,10 +131,9 @@ class Soak {
   }
 
   // Runs the editor through the whole sequence; the empty text when all went as modelled.
-  std::string Run() {
+  std::string Run(FileSystem& files) {
     testing::EditorSession session(FileBytes());
     session_ = &session;
-    PosixFileSystem files;
     const ExitResult result = session.Run(
         terminal_, files, debug_ ? std::vector<std::string>{"/debug"} : std::vector<std::string>{});
     if (!failure_.empty()) return failure_;
@@ -541,9 +540,10 @@ class Soak {
 };
 
 TEST(Soak, RandomCommandSequencesKeepTheFileAsTheModelPredicts) {
+  PosixFileSystem files;
   for (uint32_t seed = 1; seed <= 2000; ++seed) {
     Soak soak(seed);
-    const std::string failure = soak.Run();
+    const std::string failure = soak.Run(files);
     ASSERT_EQ(failure, "") << "seed " << seed;
   }
 }
