@@ -1,12 +1,14 @@
 # SIGTERM, SIGHUP and Ctrl-C reaching the editor while a box is open, during a 3-second
 # wait and between two keys: each ends the editor with its exit status, the terminal put
-# back, and GLIMPLAY.DAT holding the whole records written before.
+# back, and GLIMPLAY.DAT holding the whole records written before. A file error ends it
+# the same way, with its report left readable.
 set -u
 source "$(dirname "$0")/lib.sh"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 module="$TT_DIR/module"
+TT_CWD="$module"
 "$BUILD_DIR/make_demo" "$module" >/dev/null || { echo "make_demo failed"; exit 1; }
 cp "$module/GLIMPLAY.DAT" "$TT_DIR/original"
 # Key 7 on the first player (a rescued one) clears the flag at byte 76 of the file.
@@ -17,7 +19,7 @@ printf '\000' | dd of="$TT_DIR/toggled" bs=1 seek=76 conv=notrunc status=none
 check() {
   local moment="$1" signal="$2" status="$3" case="$1 by $2"
   cp "$TT_DIR/original" "$module/GLIMPLAY.DAT"
-  tt_start xterm-256color C.UTF-8 sh -c 'cd "$1" && exec "$2"' sh "$module" "$BUILD_DIR/rodededa"
+  tt_start xterm-256color C.UTF-8 "$BUILD_DIR/rodededa"
   tt_wait_for "Record Number: 1 of" || { fail "$case: no record screen"; return; }
   tt_keys 7
   tt_wait_for "Nope!" || { fail "$case: the toggle did not show"; return; }
@@ -42,6 +44,13 @@ for moment in box wait keys; do
   check "$moment" HUP 129
   check "$moment" C-c 255
 done
+
+: >"$module/GLIMPLAY.DAT"
+tt_start xterm-256color C.UTF-8 "$BUILD_DIR/rodededa"
+got="$(tt_exit_status)"
+[ "$got" = 100 ] || fail "empty database: exit status $got, wanted 100"
+[ "$(tt_terminal_state)" = "1 0 0" ] || fail "empty database: terminal left as $(tt_terminal_state)"
+tt_capture | grep -qF "Runtime error 100 at ReadCurrentRecord (" || fail "empty database: no report"
 
 [ "$failures" = 0 ] && echo "terminal signals: all passed"
 exit $((failures > 0))
