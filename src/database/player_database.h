@@ -1,8 +1,6 @@
-// The player database GLIMPLAY.DAT: the editor's shared record state and the operations
-// on the file. Each operation opens the file, does its one transfer under an exclusive
-// lock and closes it again; no handle stays open between operations, and the file is never
-// created, truncated or reordered. Every failure ends the program with the run-time error
-// report. The file system must outlive the state.
+// The player database GLIMPLAY.DAT: the shared record state and the operations on the file.
+// Each operation opens, does one transfer under an exclusive lock and closes; the file is
+// never created, truncated or reordered. The file system must outlive the state.
 #pragma once
 
 #include <cstdint>

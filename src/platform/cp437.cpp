@@ -31,12 +31,12 @@ static_assert(kStandIns.size() == 256);
 // Arms of the frame glyphs 0xB3-0xDA, in byte order.
 constexpr uint8_t U = arms::kUp, D = arms::kDown, L = arms::kLeft, R = arms::kRight;
 constexpr std::array<uint8_t, 0xDA - 0xB3 + 1> kFrameArms = {
-    U | D,     U | D | L, U | D | L, U | D | L, D | L,     D | L,     U | D | L, U | D,
-    D | L,     U | L,     U | L,     U | L,     D | L,     U | R,     U | L | R, D | L | R,
-    U | D | R, L | R,     U | D | L | R,     U | D | R, U | D | R, U | R,     D | R,
-    U | L | R, D | L | R, U | D | R, L | R,     U | D | L | R,     U | L | R, U | L | R,
-    D | L | R, D | L | R, U | R,     U | R,     D | R,     D | R,     U | D | L | R,
-    U | D | L | R,     U | L,     D | R};
+    U | D,     U | D | L,     U | D | L,     U | D | L, D | L,         D | L,     U | D | L,
+    U | D,     D | L,         U | L,         U | L,     U | L,         D | L,     U | R,
+    U | L | R, D | L | R,     U | D | R,     L | R,     U | D | L | R, U | D | R, U | D | R,
+    U | R,     D | R,         U | L | R,     D | L | R, U | D | R,     L | R,     U | D | L | R,
+    U | L | R, U | L | R,     D | L | R,     D | L | R, U | R,         U | R,     D | R,
+    D | R,     U | D | L | R, U | D | L | R, U | L,     D | R};
 
 }  // namespace
 

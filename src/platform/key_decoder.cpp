@@ -220,14 +220,15 @@ Step DecodeCsi(std::string_view b, bool final) {
   if (b.size() < 3) return CutShort(b, final);
   if (b[2] == 'M') {  // X10 mouse report: three bytes, each offset by 32
     if (b.size() < 6) return CutShort(b, final);
-    const std::optional<Key> key = Click(static_cast<uint8_t>(b[3]) - 32,
-                                         static_cast<uint8_t>(b[4]) - 32,
-                                         static_cast<uint8_t>(b[5]) - 32);
+    const std::optional<Key> key =
+        Click(static_cast<uint8_t>(b[3]) - 32, static_cast<uint8_t>(b[4]) - 32,
+              static_cast<uint8_t>(b[5]) - 32);
     return key ? KeyStep(6, *key) : Swallow(6);
   }
   if (b[2] == '[') {  // the Linux console's F1-F5
     if (b.size() < 4) return CutShort(b, final);
-    if (b[3] >= 'A' && b[3] <= 'E') return KeyStep(4, ScanKey(static_cast<uint8_t>(keys::kF1 + b[3] - 'A')));
+    if (b[3] >= 'A' && b[3] <= 'E')
+      return KeyStep(4, ScanKey(static_cast<uint8_t>(keys::kF1 + b[3] - 'A')));
     return Swallow(4);
   }
   return DecodeSequence(b, final, false);
@@ -247,6 +248,9 @@ Step DecodeStep(std::string_view b, bool final);
 Step DecodeEscape(std::string_view b, bool final) {
   if (b.size() < 2) return final ? KeyStep(1, CharKey(keys::kEsc)) : Unfinished();
   const auto next = static_cast<uint8_t>(b[1]);
+  const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+  // Alt+Shift+O, P or X start a sequence too; alone after the wait they are the Alt key.
+  if (letter && final && b.size() == 2) return KeyStep(2, AltKey(static_cast<char>(next)));
   if (next == '[') return DecodeCsi(b, final);
   if (next == 'O') return DecodeSequence(b, final, true);
   if (next == ']' || next == 'P' || next == '_' || next == '^' || next == 'X') {
@@ -266,9 +270,7 @@ Step DecodeEscape(std::string_view b, bool final) {
     }
     return inner;
   }
-  if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) {
-    return KeyStep(2, AltKey(static_cast<char>(next)));
-  }
+  if (letter) return KeyStep(2, AltKey(static_cast<char>(next)));
   // Alt with a key that has no Alt code of its own; a non-ASCII key is still typed.
   return Swallow(next < 0x80 ? 2 : 1);
 }

@@ -10,7 +10,8 @@ namespace rod {
 
 void SystemClock::Wait(int milliseconds) {
   using std::chrono::steady_clock;
-  const steady_clock::time_point end = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  const steady_clock::time_point end =
+      steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     ThrowIfExitSignal();
     if (TakeResize() && on_resize) on_resize();

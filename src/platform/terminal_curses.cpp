@@ -237,7 +237,8 @@ void SetUpColours(Capabilities& caps, UndoStack& undo) {
   for (int bg = 0; bg < 8; ++bg) {
     for (int fg = 0; fg < fgs; ++fg) {
       const int pair = PairNumber(fg, bg, caps.sixteen);
-      if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
+      if (pair != 0)
+        init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
     }
   }
 }
@@ -271,8 +272,8 @@ Capabilities SetUp(UndoStack& undo, int& tty_fd) {
     endwin();
     delscreen(screen);
   });
-  const std::string reset = std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") +
-                            Capability("rmcup");
+  const std::string reset =
+      std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
   SetEmergencyRestore(tty_fd, mode, reset);
   undo.Push([] { ClearEmergencyRestore(); });
 

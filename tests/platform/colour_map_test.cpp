@@ -15,14 +15,14 @@ TEST(ColourMap, DosAttributesOnEightAndSixteenColours) {
   };
   const Case cases[] = {
       {0x07, false, {7, 0, false, false}},
-      {0x01, false, {4, 0, false, false}},   // blue: the DOS and ANSI bits swap
-      {0x04, false, {1, 0, false, false}},   // red
-      {0x06, false, {3, 0, false, false}},   // brown is ANSI yellow
-      {0x0E, false, {3, 0, true, false}},    // yellow: bright by bold
-      {0x0E, true, {11, 0, false, false}},   // yellow: a colour of its own
-      {0x1F, true, {15, 4, false, false}},   // white on blue
-      {0x4C, false, {1, 1, true, false}},    // light red on red
-      {0x9E, false, {3, 4, true, true}},     // blinking yellow on blue
+      {0x01, false, {4, 0, false, false}},  // blue: the DOS and ANSI bits swap
+      {0x04, false, {1, 0, false, false}},  // red
+      {0x06, false, {3, 0, false, false}},  // brown is ANSI yellow
+      {0x0E, false, {3, 0, true, false}},   // yellow: bright by bold
+      {0x0E, true, {11, 0, false, false}},  // yellow: a colour of its own
+      {0x1F, true, {15, 4, false, false}},  // white on blue
+      {0x4C, false, {1, 1, true, false}},   // light red on red
+      {0x9E, false, {3, 4, true, true}},    // blinking yellow on blue
       {0xF0, true, {0, 7, false, true}},
   };
   for (const Case& c : cases) {

@@ -9,9 +9,9 @@ namespace {
 
 TEST(Cp437, GlyphsOfChosenBytes) {
   const std::pair<uint8_t, char32_t> cases[] = {
-      {0x00, U' '},  {0x01, U'☺'}, {0x07, U'•'}, {0x0A, U'◙'}, {0x0D, U'♪'}, {0x1B, U'←'},
-      {0x1F, U'▼'},  {0x41, U'A'}, {0x7F, U'⌂'}, {0x80, U'Ç'}, {0x9B, U'¢'}, {0xB3, U'│'},
-      {0xC9, U'╔'},  {0xCD, U'═'}, {0xDB, U'█'}, {0xE1, U'ß'}, {0xFE, U'■'}, {0xFF, U'\u00A0'},
+      {0x00, U' '}, {0x01, U'☺'}, {0x07, U'•'}, {0x0A, U'◙'}, {0x0D, U'♪'}, {0x1B, U'←'},
+      {0x1F, U'▼'}, {0x41, U'A'}, {0x7F, U'⌂'}, {0x80, U'Ç'}, {0x9B, U'¢'}, {0xB3, U'│'},
+      {0xC9, U'╔'}, {0xCD, U'═'}, {0xDB, U'█'}, {0xE1, U'ß'}, {0xFE, U'■'}, {0xFF, U'\u00A0'},
   };
   for (auto [byte, glyph] : cases) EXPECT_EQ(Cp437ToUnicode(byte), glyph) << int(byte);
 }
@@ -53,7 +53,9 @@ TEST(Cp437, FramesFallBackToLines) {
 }
 
 TEST(Cp437, Utf8OfBytes) {
-  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\x01" "A"), "╔═☺A");
+  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\x01"
+                        "A"),
+            "╔═☺A");
 }
 
 }  // namespace
