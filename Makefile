@@ -4,7 +4,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := libncurses-dev libgtest-dev tmux
 BENCH_PKGS := libbenchmark-dev
 
-.PHONY: all build run test bench fuzz deps clean
+.PHONY: all build run test picture bench fuzz deps clean
 
 all: build
 
@@ -26,6 +26,12 @@ test: build
 	@cmake -S . -B $(BUILD)-asan -DRODEDEDA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS) --target rodededa_tests
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
+
+# The record screen that the README shows, drawn from the editor's own screen model.
+picture: build
+	@mkdir -p docs
+	@$(BUILD)/screen_picture docs/record_screen.svg
+	@echo "wrote docs/record_screen.svg"
 
 bench:
 	@PACKAGES="$(PACKAGES) $(BENCH_PKGS)" sh tools/ensure_packages.sh

@@ -47,6 +47,18 @@ struct BoxRig {
 };
 
 // Where a text first appears on the screen, as a click on its first character.
+// The keys the box tests press most.
+inline constexpr Key kEnter = CharKey(keys::kEnter);
+inline constexpr Key kEsc = CharKey(keys::kEsc);
+inline constexpr Key kTab = CharKey(keys::kTab);
+inline constexpr Key kBackTab = ScanKey(keys::kShiftTab);
+inline constexpr Key kBackspace = CharKey(keys::kBackspace);
+inline constexpr Key kLeft = ScanKey(keys::kLeft);
+inline constexpr Key kHome = ScanKey(keys::kHome);
+inline constexpr Key kEnd = ScanKey(keys::kEnd);
+inline constexpr Key kDel = ScanKey(keys::kDel);
+inline constexpr Key kIns = ScanKey(keys::kIns);
+
 inline Key ClickOnText(const Screen& screen, const std::string& text) {
   for (int row = 1; row <= kScreenRows; ++row) {
     const size_t at = screen.RowText(row).find(text);

@@ -9,10 +9,6 @@
 namespace rod {
 namespace {
 
-const Key kEnter = CharKey(keys::kEnter);
-const Key kEsc = CharKey(keys::kEsc);
-const Key kTab = CharKey(keys::kTab);
-const Key kBackTab = ScanKey(keys::kShiftTab);
 // Stand-ins for clicks, resolved on the open box before the script runs.
 const Key kClickFirst = ClickKey(-1, -1);
 const Key kClickSecond = ClickKey(-2, -2);

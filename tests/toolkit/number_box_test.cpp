@@ -7,11 +7,6 @@
 namespace rod {
 namespace {
 
-const Key kEnter = CharKey(keys::kEnter);
-const Key kEsc = CharKey(keys::kEsc);
-const Key kTab = CharKey(keys::kTab);
-const Key kBackspace = CharKey(keys::kBackspace);
-const Key kHome = ScanKey(keys::kHome);
 const Key kSpinUp = ScanKey(keys::kAltUp);
 const Key kSpinDown = ScanKey(keys::kAltDown);
 // Stand-ins for clicks, resolved on the open box before the script runs.

@@ -7,16 +7,6 @@
 namespace rod {
 namespace {
 
-const Key kEnter = CharKey(keys::kEnter);
-const Key kEsc = CharKey(keys::kEsc);
-const Key kTab = CharKey(keys::kTab);
-const Key kBackTab = ScanKey(keys::kShiftTab);
-const Key kBackspace = CharKey(keys::kBackspace);
-const Key kLeft = ScanKey(keys::kLeft);
-const Key kHome = ScanKey(keys::kHome);
-const Key kEnd = ScanKey(keys::kEnd);
-const Key kDel = ScanKey(keys::kDel);
-const Key kIns = ScanKey(keys::kIns);
 
 std::string OpenNameBox(Machine& machine, const std::string& start, int max_length = 20,
                         bool upper_case = false) {

@@ -1,0 +1,92 @@
+// Draws the editor's record screen as a picture: `screen_picture OUT.svg` runs the editor
+// headless on the demo module, in a scratch directory that it removes again, until the first
+// record screen waits for a key, and writes that screen as SVG.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "demo_module.h"
+#include "editor/startup.h"
+#include "platform/clock.h"
+#include "platform/machine.h"
+#include "platform/posix_file_system.h"
+#include "platform/program_exit.h"
+#include "platform/scripted_terminal.h"
+#include "screen_svg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Removes the scratch directory and returns to where the tool started, however it ends.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() : home_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "rodededa-picture-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    fs::current_path(home_, ignored);
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path home_;
+  fs::path path_;
+};
+
+// The screen the editor shows when it first waits for a key on the record screen.
+std::optional<rod::Screen> FirstRecordScreen(const fs::path& directory) {
+  std::error_code error;
+  fs::current_path(directory, error);
+  if (error || !rod::WriteDemoModule(directory)) return std::nullopt;
+  rod::ScriptedTerminal terminal;
+  rod::RecordingClock clock;
+  rod::Machine machine(terminal, clock);
+  rod::PosixFileSystem files;
+  try {
+    rod::RunEditor(machine, files, {});
+  } catch (const rod::ScriptEnded&) {
+    if (terminal.last_shown.RowText(2).find("Record Number:") != std::string::npos) {
+      return terminal.last_shown;
+    }
+  } catch (const rod::ProgramExit& exit) {
+    std::fprintf(stderr, "screen_picture: the editor ended: %s\n", exit.report.c_str());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: screen_picture OUT.svg\n");
+    return 2;
+  }
+  const fs::path out_path = fs::absolute(argv[1]);
+  std::optional<rod::Screen> screen;
+  {
+    ScratchDirectory scratch;
+    if (!scratch.path().empty()) screen = FirstRecordScreen(scratch.path());
+  }
+  if (!screen) {
+    std::fprintf(stderr, "screen_picture: the editor did not show its record screen\n");
+    return 1;
+  }
+  std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+  out << rod::ScreenToSvg(*screen);
+  if (!out.flush()) {
+    std::fprintf(stderr, "screen_picture: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
