@@ -77,10 +77,12 @@ std::optional<int32_t> Validate(Machine& machine, const std::string& text, int32
 int32_t NumberInputBox(Machine& machine, int col, int row, const std::string& prompt,
                        const std::string& title, int32_t value, int32_t lower, int32_t upper,
                        bool spin) {
-  const int width = FieldWidth(lower, upper);
-  InputBox box =
-      OpenInputBox(machine, col, row, prompt, title,
-                   MakeEditField(std::to_string(value), static_cast<size_t>(width), width), spin);
+  // A stored value outside the bounds can have more digits than the bounds: the field
+  // widens to show it whole rather than only its tail.
+  const std::string start = std::to_string(value);
+  const int width = std::max(FieldWidth(lower, upper), static_cast<int>(start.size()));
+  InputBox box = OpenInputBox(machine, col, row, prompt, title,
+                              MakeEditField(start, static_cast<size_t>(width), width), spin);
   Dialog& dialog = box.dialog;
   dialog.field_takes = kNumberChars;
   if (spin) DrawSpinMarks(machine.screen, dialog);

@@ -2,6 +2,7 @@
 // bytes out.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -204,20 +205,39 @@ TEST(FieldEditors, AnEmptyNumberFieldGivesZero) {
 }
 
 TEST(FieldEditors, AStoredValueOutsideTheBoundsIsRefusedOnOkAndKeptOnCancel) {
-  PlayerRecord odd = Busy("Odd", "Odd");
-  odd.HitMax = -5;
-  EditorRun refused({odd});
-  refused.Keys({CharKey('8'), kEnter});
-  ASSERT_FALSE(refused.Run());
-  EXPECT_TRUE(refused.Shows("Error value must be in the range 0 to 16000"));
-  EXPECT_TRUE(refused.SawAt(1, "-5   "));
+  struct Case {
+    char key;
+    void (*set)(PlayerRecord&);
+    const char* offered;  // the field's text in the box, when it fits the field
+    const char* range;
+    int col;
+    int row;
+    const char* shown;
+  } cases[] = {
+      {'8', [](PlayerRecord& r) { r.HitMax = -5; }, "? -5   ", "0 to 16000", 22, 8, "-5 "},
+      {'5', [](PlayerRecord& r) { r.Adoptions = 255; }, nullptr, "0 to 20", 58, 6, "255 "},
+      {'3', [](PlayerRecord& r) { r.LordPlayerNumber = 200; }, "? 200", "0 to 160", 59, 5, "200 "},
+      {'D', [](PlayerRecord& r) { r.GoldFound = INT32_MIN; }, nullptr, "0 to 1000000000", 22, 11,
+       "-2,147,483,648 "},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord odd = Busy("Odd", "Odd");
+    c.set(odd);
+    EditorRun refused({odd});
+    refused.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnter});
+    ASSERT_FALSE(refused.Run({"/DEBUG"}));
+    if (c.offered != nullptr) {
+      EXPECT_TRUE(refused.Saw(c.offered)) << c.key;
+    }
+    EXPECT_TRUE(refused.Shows(std::string("Error value must be in the range ") + c.range)) << c.key;
 
-  EditorRun kept({odd});
-  kept.Keys({CharKey('8'), kEnter, kEnter, kEsc});
-  ASSERT_FALSE(kept.Run());
-  EXPECT_EQ(kept.StoredBytes(0), ToString(PackRecord(odd)));
-  EXPECT_EQ(kept.files.transfers.back(), (RecordTransfer{'W', 0}));
-  EXPECT_EQ(kept.Text(22, 8, 3), "-5 ");
+    EditorRun kept({odd});
+    kept.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnter, kEnter, kEsc});
+    ASSERT_FALSE(kept.Run({"/DEBUG"}));
+    EXPECT_EQ(kept.StoredBytes(0), ToString(PackRecord(odd))) << c.key;
+    EXPECT_EQ(kept.files.transfers.back(), (RecordTransfer{'W', 0})) << c.key;
+    EXPECT_EQ(kept.Text(c.col, c.row, static_cast<int>(strlen(c.shown))), c.shown) << c.key;
+  }
 }
 
 TEST(FieldEditors, TheToggleFlipsOnlyZeroAndOneAndAlwaysWrites) {

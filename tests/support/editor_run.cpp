@@ -99,4 +99,10 @@ bool EditorRun::SawAt(size_t read, const std::string& text) const {
   return false;
 }
 
+bool EditorRun::Saw(const std::string& text) const {
+  for (size_t read = 0; read < terminal.seen.size(); ++read)
+    if (SawAt(read, text)) return true;
+  return false;
+}
+
 }  // namespace rod::testing

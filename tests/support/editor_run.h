@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct RecordTransfer {
   char kind;  // 'R' or 'W'
   uint64_t index;
   friend bool operator==(const RecordTransfer&, const RecordTransfer&) = default;
+  friend void PrintTo(const RecordTransfer& t, std::ostream* os) { *os << t.kind << t.index; }
 };
 
 // Passes every call on (failing the one chosen, as FaultyFileSystem does) and logs the
@@ -97,6 +99,8 @@ struct EditorRun {
   bool Shows(const std::string& text) const { return RowOf(text) != 0; }
   // Whether the screen seen at key read `read` (from 0) held the text.
   bool SawAt(size_t read, const std::string& text) const;
+  // Whether any screen seen at a key read held the text.
+  bool Saw(const std::string& text) const;
 
   TempDir dir;
   PosixFileSystem posix;

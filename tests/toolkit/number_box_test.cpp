@@ -98,14 +98,19 @@ TEST(NumberInputBox, FieldIsAsWideAsTheLongerBound) {
                {{5, 0, 160}, 3},
                {{5, 0, 16000}, 5},
                {{5, 0, 1000000000}, 10},
-               {{5, -100, 10}, 4}};
+               {{5, -100, 10}, 4},
+               // a stored value wider than the bounds widens the field to show it whole
+               {{255, 0, 20}, 3},
+               {{INT32_MIN, 0, 1000000000}, 11}};
   for (const auto& c : cases) {
     BoxRig rig;
     const Screen shown = rig.ShownWhenKeysRunOut([&](Machine& m) { Open(m, c.box); });
     const int col = FieldCol(shown);
     const Key marks = ClickOnText(shown, "\x1E\x1F");
     EXPECT_EQ(marks.col - col, c.width) << c.box.upper;
-    EXPECT_EQ(ScreenText(shown, col, marks.row, c.width), "5" + std::string(c.width - 1, ' '));
+    const std::string value = std::to_string(c.box.value);
+    EXPECT_EQ(ScreenText(shown, col, marks.row, c.width),
+              value + std::string(c.width - value.size(), ' '));
   }
 }
 
