@@ -2,8 +2,6 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/tests/box_demo"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # click_on TEXT: a left press and release in SGR form on the first character of TEXT.
 click_on() {
@@ -45,5 +43,4 @@ for term in xterm-256color tmux-256color; do
   answer "$term" click-yes alt-o 1 "You answered Yes."
 done
 
-[ "$failures" = 0 ] && echo "terminal boxes: all passed"
-exit $((failures > 0))
+tt_finish boxes

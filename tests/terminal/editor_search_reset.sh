@@ -3,12 +3,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 work="$(mktemp -d)"
 trap 'tt_stop; rm -rf "$TT_DIR" "$work"' EXIT
-
-wait_or_fail() { tt_wait_for "$1" >/dev/null 2>&1 || fail "$2: no '$1'"; }
 
 demo="$work/demo"
 "$BUILD_DIR/make_demo" "$demo" >/dev/null
@@ -62,5 +58,4 @@ cmp -s <(head -c 169 "$work/before.dat") <(head -c 169 "$demo/GLIMPLAY.DAT") ||
 cmp -s <(tail -c +195 "$work/before.dat") <(tail -c +195 "$demo/GLIMPLAY.DAT") ||
   fail "bytes after record 1 changed"
 
-[ "$failures" = 0 ] && echo "terminal editor_search_reset: all passed"
-exit $((failures > 0))
+tt_finish editor_search_reset

@@ -4,13 +4,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 work="$(mktemp -d)"
 trap 'tt_stop; rm -rf "$TT_DIR" "$work"' EXIT
-
-# wait_or_fail TEXT WHAT
-wait_or_fail() { tt_wait_for "$1" >/dev/null 2>&1 || fail "$2: no '$1'"; }
 
 # Change the gems of record 1, step forwards and backwards, quit.
 demo="$work/demo"
@@ -61,5 +56,4 @@ for text in "ERROR:  RODEDEDA could not locate the Glimmerfen's" \
   tt_capture | grep -qF -- "$text" || fail "missing database: '$text' not left on the screen"
 done
 
-[ "$failures" = 0 ] && echo "terminal editor_session: all passed"
-exit $((failures > 0))
+tt_finish editor_session

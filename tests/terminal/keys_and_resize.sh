@@ -3,8 +3,6 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/tests/paint_screen"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 count=0
 # expect_key WANT SEND...: sends keys (tmux send-keys arguments); the program shows WANT.
@@ -45,5 +43,4 @@ expect_key "KEY 121 0" y
 tt_keys C-c
 [ "$(tt_exit_status)" = 255 ] || fail "Ctrl-C did not end with 255"
 
-[ "$failures" = 0 ] && echo "terminal keys_and_resize: all passed"
-exit $((failures > 0))
+tt_finish keys_and_resize

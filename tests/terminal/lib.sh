@@ -14,6 +14,17 @@ TT_DIR="$(mktemp -d)"
 printf 'set -g status off\nset -g history-limit 0\n' >"$TT_DIR/tmux.conf"
 trap 'tt_stop; rm -rf "$TT_DIR"' EXIT
 
+# Each script counts its failures and ends with tt_finish.
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# wait_or_fail TEXT WHAT: a failure unless the screen comes to show TEXT.
+wait_or_fail() { tt_wait_for "$1" >/dev/null 2>&1 || fail "$2: no '$1'"; }
+# tt_finish NAME: the script's verdict and exit status.
+tt_finish() {
+  [ "$failures" = 0 ] && echo "terminal $1: all passed"
+  exit $((failures > 0))
+}
+
 tt_tmux() { tmux -u -L "$TT_SOCKET" -f "$TT_DIR/tmux.conf" "$@"; }
 
 # tt_start TERM LANG PROGRAM [ARG...]: runs the program in a fresh 80x25 pane, in the

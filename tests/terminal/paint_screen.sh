@@ -3,8 +3,6 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/tests/paint_screen"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 page_shows() { tt_capture -e | "$program" check "$@" >/dev/null; }
 
@@ -74,5 +72,4 @@ tt_wait_until test ! -d "/proc/$pid" || fail "program still running after its te
 message="$("$program" paint </dev/null 2>&1)"
 [ $? = 1 ] && [ "$(echo "$message" | wc -l)" = 1 ] || fail "not refused without a terminal: $message"
 
-[ "$failures" = 0 ] && echo "terminal paint_screen: all passed"
-exit $((failures > 0))
+tt_finish paint_screen

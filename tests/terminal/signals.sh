@@ -4,8 +4,6 @@
 # the same way, with its report left readable.
 set -u
 source "$(dirname "$0")/lib.sh"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 module="$TT_DIR/module"
 TT_CWD="$module"
@@ -52,5 +50,4 @@ got="$(tt_exit_status)"
 [ "$(tt_terminal_state)" = "1 0 0" ] || fail "empty database: terminal left as $(tt_terminal_state)"
 tt_capture | grep -qF "Runtime error 100 at ReadCurrentRecord (" || fail "empty database: no report"
 
-[ "$failures" = 0 ] && echo "terminal signals: all passed"
-exit $((failures > 0))
+tt_finish signals

@@ -5,8 +5,6 @@ set -u
 source "$(dirname "$0")/lib.sh"
 editor="$BUILD_DIR/rodededa"
 demo="$TT_DIR/demo"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # colour_at COL ROW: the foreground of a cell as an ANSI colour 0-15, a bold 0-7 counting as
 # its bright form. tmux's capture carries colours from row to row, so it is read from the top.
@@ -110,5 +108,4 @@ done
 run_editor linux C $'(\x0elq+\x0f|\\+-+) Gems Change'
 run_editor xterm-256color C $'(\x0elq+\x0f|\\+-+) Gems Change'
 
-[ "$failures" = 0 ] && echo "terminal terminal_types: all passed"
-exit $((failures > 0))
+tt_finish terminal_types
