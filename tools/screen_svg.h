@@ -29,18 +29,10 @@ inline bool BlankGlyph(uint8_t byte) { return byte == 0 || byte == ' ' || byte =
 
 inline void AppendEscapedGlyph(std::string& out, uint8_t byte) {
   switch (byte) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    default:
-      AppendUtf8(out, Cp437ToUnicode(byte));
-      break;
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    default: AppendUtf8(out, Cp437ToUnicode(byte)); break;
   }
 }
 

@@ -19,17 +19,13 @@ char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a'
 size_t TildeCommandLength(char letter) {
   switch (Upper(letter)) {
     case 'B':
-    case 'F':
-      return 3;
+    case 'F': return 3;
     case 'C':
     case 'X':
-    case 'Y':
-      return 4;
+    case 'Y': return 4;
     case 'W':
-    case 'Z':
-      return 2;
-    default:
-      return 1;
+    case 'Z': return 2;
+    default: return 1;
   }
 }
 

@@ -15,33 +15,19 @@ void CarryOut(Screen& screen, const std::string& command) {
   const Cursor& cursor = screen.GetCursor();
   switch (command[1]) {
     case 'B':
-    case 'b':
-      screen.SetBackground(HexDigitValue(command[2]));
-      break;
+    case 'b': screen.SetBackground(HexDigitValue(command[2])); break;
     case 'F':
-    case 'f':
-      screen.SetForeground(HexDigitValue(command[2]));
-      break;
+    case 'f': screen.SetForeground(HexDigitValue(command[2])); break;
     case 'C':
-    case 'c':
-      SetColorPair(screen, command[2], command[3]);
-      break;
+    case 'c': SetColorPair(screen, command[2], command[3]); break;
     case 'W':
-    case 'w':
-      screen.Clear();
-      break;
+    case 'w': screen.Clear(); break;
     case 'X':
-    case 'x':
-      screen.MoveCursor(TextToInt(command.substr(2, 2)), cursor.row);
-      break;
+    case 'x': screen.MoveCursor(TextToInt(command.substr(2, 2)), cursor.row); break;
     case 'Y':
-    case 'y':
-      screen.MoveCursor(cursor.col, TextToInt(command.substr(2, 2)));
-      break;
+    case 'y': screen.MoveCursor(cursor.col, TextToInt(command.substr(2, 2))); break;
     case 'Z':
-    case 'z':
-      screen.ClearToEol();
-      break;
+    case 'z': screen.ClearToEol(); break;
   }
 }
 

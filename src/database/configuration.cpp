@@ -28,9 +28,9 @@ void ReadConfiguration(Database& database, Machine& machine) {
 }
 
 void RunInstallation(FileSystem& files, Machine& machine) {
-  const std::string answer = TextInputBox(machine, 0, 0, kAnswerLength,
-                                          "Enter dir. path to Glimmerfen IGM", " Installation ",
-                                          "", false);
+  const std::string answer =
+      TextInputBox(machine, 0, 0, kAnswerLength, "Enter dir. path to Glimmerfen IGM",
+                   " Installation ", "", false);
   AppendLineToFile(files, AddBackslash(UpperCase(answer)), kConfigurationFile, true);
 }
 

@@ -52,28 +52,17 @@ void RunCommandLoop(Editor& editor) {
   for (;;) {
     const char key = ReadKeyFromSet(editor.machine, CommandKeys);
     switch (key) {
-      case 'Q':
-        return;
-      case '3':
-        PlayerNumberCommand(editor);
-        break;
-      case 'X':
-        SearchPlayer(editor);
-        break;
-      case ']':
-        StepRecord(editor, true);
-        break;
-      case '[':
-        StepRecord(editor, false);
-        break;
+      case 'Q': return;
+      case '3': PlayerNumberCommand(editor); break;
+      case 'X': SearchPlayer(editor); break;
+      case ']': StepRecord(editor, true); break;
+      case '[': StepRecord(editor, false); break;
       case '*':
         ResetPlayerStats(editor);
         DrawRecordScreen(editor);
         WriteCurrentRecord(editor.database);
         break;
-      default:
-        EditField(editor, *FindField(key));
-        break;
+      default: EditField(editor, *FindField(key)); break;
     }
   }
 }

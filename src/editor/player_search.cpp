@@ -34,8 +34,8 @@ void SearchPlayer(Editor& editor) {
   ComposeDatabasePath(database);
   if (!FileExists(database.files, database.DatabasePath)) return;
 
-  const std::string typed = TextInputBox(editor.machine, 0, 0, 50, " Enter full or partial name: ",
-                                         " Player Search ", "", false);
+  const std::string typed = TextInputBox(
+      editor.machine, 0, 0, 50, " Enter full or partial name: ", " Player Search ", "", false);
   const std::string key = UpperCase(typed);
   // The count is taken afresh after every record, so the scan follows a file that changes
   // meanwhile; the index is as wide as the file's record count, so the scan always ends.

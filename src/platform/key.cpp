@@ -25,7 +25,8 @@ uint8_t AltScan(char letter) {
 
 char AltLetter(uint8_t scan) {
   for (const ScanRow& row : kRows) {
-    if (scan >= row.first && scan < row.first + row.letters.size()) return row.letters[scan - row.first];
+    if (scan >= row.first && scan < row.first + row.letters.size())
+      return row.letters[scan - row.first];
   }
   return 0;
 }

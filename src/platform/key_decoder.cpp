@@ -27,16 +27,12 @@ Step CutShort(std::string_view b, bool final) { return final ? Swallow(b.size())
 
 std::optional<Key> AsciiKey(uint8_t c) {
   switch (c) {
-    case 0:
-      return std::nullopt;
+    case 0: return std::nullopt;
     case 10:
-    case 13:
-      return CharKey(keys::kEnter);
+    case 13: return CharKey(keys::kEnter);
     case 8:
-    case 127:
-      return CharKey(keys::kBackspace);
-    default:
-      return CharKey(c);
+    case 127: return CharKey(keys::kBackspace);
+    default: return CharKey(c);
   }
 }
 
@@ -93,37 +89,26 @@ std::optional<Key> Click(int button, int col, int row) {
 std::optional<Key> TildeKey(int number) {
   switch (number) {
     case 1:
-    case 7:
-      return ScanKey(keys::kHome);
-    case 2:
-      return ScanKey(keys::kIns);
-    case 3:
-      return ScanKey(keys::kDel);
+    case 7: return ScanKey(keys::kHome);
+    case 2: return ScanKey(keys::kIns);
+    case 3: return ScanKey(keys::kDel);
     case 4:
-    case 8:
-      return ScanKey(keys::kEnd);
-    case 5:
-      return ScanKey(keys::kPgUp);
-    case 6:
-      return ScanKey(keys::kPgDn);
+    case 8: return ScanKey(keys::kEnd);
+    case 5: return ScanKey(keys::kPgUp);
+    case 6: return ScanKey(keys::kPgDn);
     case 11:
     case 12:
     case 13:
     case 14:
-    case 15:
-      return ScanKey(static_cast<uint8_t>(keys::kF1 + number - 11));
+    case 15: return ScanKey(static_cast<uint8_t>(keys::kF1 + number - 11));
     case 17:
     case 18:
     case 19:
     case 20:
-    case 21:
-      return ScanKey(static_cast<uint8_t>(keys::kF1 + 5 + number - 17));
-    case 23:
-      return ScanKey(keys::kF11);
-    case 24:
-      return ScanKey(keys::kF12);
-    default:
-      return std::nullopt;
+    case 21: return ScanKey(static_cast<uint8_t>(keys::kF1 + 5 + number - 17));
+    case 23: return ScanKey(keys::kF11);
+    case 24: return ScanKey(keys::kF12);
+    default: return std::nullopt;
   }
 }
 
@@ -132,28 +117,20 @@ std::optional<Key> TildeKey(int number) {
 std::optional<Key> LetterKey(char final, bool alt) {
   switch (final) {
     case 'A':
-    case 'a':
-      return ScanKey(alt ? keys::kAltUp : keys::kUp);
+    case 'a': return ScanKey(alt ? keys::kAltUp : keys::kUp);
     case 'B':
-    case 'b':
-      return ScanKey(alt ? keys::kAltDown : keys::kDown);
+    case 'b': return ScanKey(alt ? keys::kAltDown : keys::kDown);
     case 'C':
-    case 'c':
-      return ScanKey(keys::kRight);
+    case 'c': return ScanKey(keys::kRight);
     case 'D':
-    case 'd':
-      return ScanKey(keys::kLeft);
-    case 'H':
-      return ScanKey(keys::kHome);
-    case 'F':
-      return ScanKey(keys::kEnd);
+    case 'd': return ScanKey(keys::kLeft);
+    case 'H': return ScanKey(keys::kHome);
+    case 'F': return ScanKey(keys::kEnd);
     case 'P':
     case 'Q':
     case 'R':
-    case 'S':
-      return ScanKey(static_cast<uint8_t>(keys::kF1 + final - 'P'));
-    default:
-      return std::nullopt;
+    case 'S': return ScanKey(static_cast<uint8_t>(keys::kF1 + final - 'P'));
+    default: return std::nullopt;
   }
 }
 
@@ -178,12 +155,9 @@ std::optional<Key> CsiKey(std::string_view params, char final) {
   switch (final) {
     case '~':
     case '^':
-    case '$':
-      return TildeKey(n[0]);
-    case 'Z':
-      return ScanKey(keys::kShiftTab);
-    default:
-      return LetterKey(final, HasAlt(n));
+    case '$': return TildeKey(n[0]);
+    case 'Z': return ScanKey(keys::kShiftTab);
+    default: return LetterKey(final, HasAlt(n));
   }
 }
 

@@ -37,12 +37,9 @@ int OpenError(const std::string& path, int error_number) {
 
 int AccessFlags(uint8_t open_mode) {
   switch (open_mode & kAccessBits) {
-    case 0:
-      return O_RDONLY;
-    case 1:
-      return O_WRONLY;
-    default:
-      return O_RDWR;
+    case 0: return O_RDONLY;
+    case 1: return O_WRONLY;
+    default: return O_RDWR;
   }
 }
 

@@ -7,8 +7,8 @@ namespace rod {
 void RunTimeError(int dos_error, std::string_view place) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", dos_error);
-  throw ProgramExit{dos_error, "Runtime error " + std::string(number) + " at " + std::string(place) + ".",
-                    false};
+  throw ProgramExit{
+      dos_error, "Runtime error " + std::string(number) + " at " + std::string(place) + ".", false};
 }
 
 }  // namespace rod

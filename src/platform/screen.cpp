@@ -77,7 +77,8 @@ SavedArea Screen::Save(Rect rect) const {
   SavedArea saved{rect, {}, cursor_, attr_};
   saved.cells.reserve(static_cast<size_t>(std::max(0, rect.width * rect.height)));
   for (int row = rect.row; row < rect.row + rect.height; ++row)
-    for (int col = rect.col; col < rect.col + rect.width; ++col) saved.cells.push_back(At(col, row));
+    for (int col = rect.col; col < rect.col + rect.width; ++col)
+      saved.cells.push_back(At(col, row));
   return saved;
 }
 

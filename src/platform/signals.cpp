@@ -94,14 +94,10 @@ void DrainWake() {
 
 int PendingExitCode() {
   switch (g_exit_signal) {
-    case SIGINT:
-      return 255;
-    case SIGTERM:
-      return 128 + SIGTERM;
-    case SIGHUP:
-      return 128 + SIGHUP;
-    default:
-      return 0;
+    case SIGINT: return 255;
+    case SIGTERM: return 128 + SIGTERM;
+    case SIGHUP: return 128 + SIGHUP;
+    default: return 0;
   }
 }
 

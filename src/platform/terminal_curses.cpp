@@ -68,30 +68,18 @@ std::string Capability(const char* name) {
 chtype LineDrawing(uint8_t byte) {
   using namespace arms;
   switch (FrameArms(byte)) {
-    case kLeft | kRight:
-      return ACS_HLINE;
-    case kUp | kDown:
-      return ACS_VLINE;
-    case kDown | kRight:
-      return ACS_ULCORNER;
-    case kDown | kLeft:
-      return ACS_URCORNER;
-    case kUp | kRight:
-      return ACS_LLCORNER;
-    case kUp | kLeft:
-      return ACS_LRCORNER;
-    case kUp | kDown | kRight:
-      return ACS_LTEE;
-    case kUp | kDown | kLeft:
-      return ACS_RTEE;
-    case kUp | kLeft | kRight:
-      return ACS_BTEE;
-    case kDown | kLeft | kRight:
-      return ACS_TTEE;
-    case kUp | kDown | kLeft | kRight:
-      return ACS_PLUS;
-    default:
-      break;
+    case kLeft | kRight: return ACS_HLINE;
+    case kUp | kDown: return ACS_VLINE;
+    case kDown | kRight: return ACS_ULCORNER;
+    case kDown | kLeft: return ACS_URCORNER;
+    case kUp | kRight: return ACS_LLCORNER;
+    case kUp | kLeft: return ACS_LRCORNER;
+    case kUp | kDown | kRight: return ACS_LTEE;
+    case kUp | kDown | kLeft: return ACS_RTEE;
+    case kUp | kLeft | kRight: return ACS_BTEE;
+    case kDown | kLeft | kRight: return ACS_TTEE;
+    case kUp | kDown | kLeft | kRight: return ACS_PLUS;
+    default: break;
   }
   if (byte >= 0xB0 && byte <= 0xB2) return ACS_CKBOARD;
   if (byte == 0xDB) return ACS_BLOCK;

@@ -43,14 +43,9 @@ bool FieldKey(Machine& machine, Dialog& d, const Key& key) {
       return false;
     if (d.upper_case && ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 'a' + 'A');
     switch (TypeChar(field, ch)) {
-      case TypeResult::kStored:
-        break;
-      case TypeResult::kFull:
-        MessageBox(machine, kFieldFullTitle, kFieldFullText);
-        break;
-      case TypeResult::kNoRoom:
-        Beep(machine);
-        break;
+      case TypeResult::kStored: break;
+      case TypeResult::kFull: MessageBox(machine, kFieldFullTitle, kFieldFullText); break;
+      case TypeResult::kNoRoom: Beep(machine); break;
     }
     return true;
   }

@@ -194,8 +194,8 @@ TEST(FileFailure, RealFaultsEndWithTheirReports) {
   for (rlim_t limit : {kRecordSize, kRecordSize + 2}) {
     SCOPED_TRACE("file-size limit at byte " + std::to_string(limit));
     EditorSession session(TwoRecords());
-    const testing::ExitResult result =
-        RunInChild(session, [=] { LimitFileSize(limit); }, "]1Bob\rQ");
+    const testing::ExitResult result = RunInChild(
+        session, [=] { LimitFileSize(limit); }, "]1Bob\rQ");
     EXPECT_EQ(result.code, kDosWriteError);
     EXPECT_EQ(result.report, Report(kDosWriteError, write));
     EXPECT_EQ(session.Database(), TwoRecords());

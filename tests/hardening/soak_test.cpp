@@ -198,52 +198,32 @@ class Soak {
   // beneath with an OK of its own.
   void CloseMessage(bool click) {
     switch (Below(click ? 4 : 3)) {
-      case 0:
-        Push(CharKey(keys::kEnter));
-        break;
-      case 1:
-        Push(CharKey(keys::kEsc));
-        break;
-      case 2:
-        Push(AltKey('o'));
-        break;
-      default:
-        Click("OK");
-        break;
+      case 0: Push(CharKey(keys::kEnter)); break;
+      case 1: Push(CharKey(keys::kEsc)); break;
+      case 2: Push(AltKey('o')); break;
+      default: Click("OK"); break;
     }
   }
   void ChooseOk() {
     switch (Below(4)) {
-      case 0:
-        Push(CharKey(keys::kEnter));
-        break;
-      case 1:
-        Push(AltKey('o'));
-        break;
+      case 0: Push(CharKey(keys::kEnter)); break;
+      case 1: Push(AltKey('o')); break;
       case 2:
         Push(CharKey(keys::kTab));
         Push(CharKey(keys::kEnter));
         break;
-      default:
-        Click("OK");
-        break;
+      default: Click("OK"); break;
     }
   }
   void ChooseCancel() {
     switch (Below(4)) {
-      case 0:
-        Push(CharKey(keys::kEsc));
-        break;
-      case 1:
-        Push(AltKey('c'));
-        break;
+      case 0: Push(CharKey(keys::kEsc)); break;
+      case 1: Push(AltKey('c')); break;
       case 2:
         Push(ScanKey(keys::kShiftTab));
         Push(CharKey(keys::kEnter));
         break;
-      default:
-        Click("Cancel");
-        break;
+      default: Click("Cancel"); break;
     }
   }
 
@@ -258,30 +238,14 @@ class Soak {
     switch (Below(10)) {
       case 0:
       case 1:
-      case 2:
-        NumberCommand(kNumberFields[Below(std::size(kNumberFields))]);
-        break;
-      case 3:
-        NameCommand(Below(2) == 0 ? '1' : '2');
-        break;
-      case 4:
-        ToggleCommand();
-        break;
-      case 5:
-        StepCommand(Below(2) == 0);
-        break;
-      case 6:
-        ResetCommand();
-        break;
-      case 7:
-        SearchCommand();
-        break;
-      case 8:
-        NumberCommand(kNumberFields[0]);
-        break;
-      default:
-        Noise();
-        break;
+      case 2: NumberCommand(kNumberFields[Below(std::size(kNumberFields))]); break;
+      case 3: NameCommand(Below(2) == 0 ? '1' : '2'); break;
+      case 4: ToggleCommand(); break;
+      case 5: StepCommand(Below(2) == 0); break;
+      case 6: ResetCommand(); break;
+      case 7: SearchCommand(); break;
+      case 8: NumberCommand(kNumberFields[0]); break;
+      default: Noise(); break;
     }
   }
 
@@ -324,9 +288,7 @@ class Soak {
                               : static_cast<int32_t>(Below(static_cast<uint32_t>(f.upper) + 1));
     int32_t result = value;
     switch (Below(8)) {
-      case 0:
-        ChooseCancel();
-        break;
+      case 0: ChooseCancel(); break;
       case 1:
         Type(std::to_string(typed));
         ChooseOk();
@@ -384,9 +346,7 @@ class Soak {
     for (size_t i = 0; i < length; ++i) typed += kTyped[Below(kTyped.size())];
     std::string result = now;
     switch (Below(5)) {
-      case 0:
-        ChooseCancel();
-        break;
+      case 0: ChooseCancel(); break;
       case 1:  // an empty text replaces nothing: OK then gives the name as it was
         Type(typed);
         ChooseOk();
@@ -497,28 +457,16 @@ class Soak {
     const size_t declined = Below(static_cast<uint32_t>(candidates.size()) + 1);
     for (size_t i = 0; i < declined; ++i) {
       switch (Below(3)) {
-        case 0:
-          Push(CharKey(keys::kEsc));
-          break;
-        case 1:
-          Push(AltKey('n'));
-          break;
-        default:
-          Click("No");
-          break;
+        case 0: Push(CharKey(keys::kEsc)); break;
+        case 1: Push(AltKey('n')); break;
+        default: Click("No"); break;
       }
     }
     if (declined < candidates.size()) {
       switch (Below(3)) {
-        case 0:
-          Push(CharKey(keys::kEnter));
-          break;
-        case 1:
-          Push(AltKey('y'));
-          break;
-        default:
-          Click("Yes");
-          break;
+        case 0: Push(CharKey(keys::kEnter)); break;
+        case 1: Push(AltKey('y')); break;
+        default: Click("Yes"); break;
       }
       index_ = candidates[declined];
     } else {

@@ -28,7 +28,7 @@ TEST(Screen, ControlBytesAreGlyphsAndMoveNothing) {
 
 TEST(Screen, ColourRulesOfTheConsole) {
   Screen screen;
-  screen.SetBackground(9);  // only the low three bits: blue
+  screen.SetBackground(9);     // only the low three bits: blue
   screen.SetForeground(0x1E);  // above 15: yellow, blinking
   EXPECT_EQ(screen.Attr(), 0x9E);
   screen.SetForeground(3);  // ends blinking, keeps the background

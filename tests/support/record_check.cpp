@@ -55,18 +55,15 @@ std::string Grouped(int64_t value) {
 // What the screen must show of a number field, from the raw bytes alone.
 std::string ExpectedValue(char key, const uint8_t* bytes) {
   switch (key) {
-    case '3':
-      return std::to_string(bytes[72]);
+    case '3': return std::to_string(bytes[72]);
     case '4':
     case '5':
     case '6': {
       const uint8_t value = bytes[73 + (key - '4')];
       return value == 0 ? "None" : std::to_string(value);
     }
-    case '7':
-      return bytes[76] != 0 ? "Yes! " : "Nope!";
-    default:
-      break;
+    case '7': return bytes[76] != 0 ? "Yes! " : "Nope!";
+    default: break;
   }
   static const char kWideKeys[] = "890ABCDE";
   const size_t slot = std::strchr(kWideKeys, key) - kWideKeys;

@@ -7,7 +7,6 @@
 namespace rod {
 namespace {
 
-
 std::string OpenNameBox(Machine& machine, const std::string& start, int max_length = 20,
                         bool upper_case = false) {
   return TextInputBox(machine, 0, 0, max_length, "Enter the name", " Name ", start, upper_case);
