@@ -23,7 +23,7 @@ run: build
 # AddressSanitizer and UndefinedBehaviorSanitizer in a second build directory.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@cmake -S . -B $(BUILD)-asan -DRODEDEDA_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(BUILD)-asan -DRODEDEDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS) --target rodededa_tests
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
 
@@ -37,7 +37,7 @@ picture: build
 bench:
 	@PACKAGES="$(PACKAGES) $(BENCH_PKGS)" sh tools/ensure_packages.sh
 	@cmake -S . -B $(BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target rodededa make_demo screen_bench search_bench terminal_bench
 	@sh bench/run_all.sh $(BUILD)
 
 # The fuzz targets (colour texts, player records), built with clang's libFuzzer when clang++ is
