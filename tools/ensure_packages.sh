@@ -19,13 +19,17 @@ cxx20() {
 # The wide-character ncurses, as FindCurses looks for it: through pkg-config, or its header.
 ncursesw() { pkg-config --exists ncursesw 2>/dev/null || [ -e /usr/include/ncursesw/curses.h ]; }
 
-# The needs of each target: "package:check" words. Without the first list the target
-# cannot be built; without the second some of its tests skip; the third only speeds up.
+# The needs of each target, as "package:check" words in three lists split by "|": without
+# the first the target cannot be built; without the second some of its tests skip; the third
+# only speeds up.
 needs() {
   build="cmake:has_cmake g++:cxx20 pkg-config:has_pkg_config libncurses-dev:ncursesw"
   case "$1" in
     build) echo "$build||" ;;
-    test) echo "$build libgtest-dev:has_gtest|tmux:has_tmux groff-base:has_groff dpkg-dev:has_shlibdeps|ccache:has_ccache" ;;
+    test)
+      echo "$build libgtest-dev:has_gtest" \
+        "|tmux:has_tmux groff-base:has_groff dpkg-dev:has_shlibdeps|ccache:has_ccache"
+      ;;
     package) echo "$build dpkg-dev:has_shlibdeps||" ;;
     bench) echo "$build libbenchmark-dev:has_benchmark||" ;;
     *) echo "ensure_packages.sh: unknown target '$1'" >&2; exit 2 ;;
@@ -47,11 +51,11 @@ missing() {
   done
 }
 
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get "$@" >/dev/null 2>&1; }
+# The package lists may be old or absent on a fresh machine: update them only when needed.
 apt_install() {
-  # The package lists may be old or absent on a fresh machine: update only when needed.
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null 2>&1 ||
-    { apt-get update -qq >/dev/null 2>&1 &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null 2>&1; }
+  apt_get install -y -qq --no-install-recommends "$@" ||
+    { apt_get update -qq && apt_get install -y -qq --no-install-recommends "$@"; }
 }
 
 all_needs="$(needs "$target")" || exit 2

@@ -43,7 +43,8 @@ for option in --help --version; do
   status=0
   "$program" "$option" </dev/null >/dev/full 2>"$SCRATCH/err" || status=$?
   [ "$status" = 1 ] || fail "$option to a full disk: exit status $status"
-  grep -qF "cannot write to standard output" "$SCRATCH/err" || fail "$option to a full disk: no message"
+  grep -qF "cannot write to standard output" "$SCRATCH/err" ||
+    fail "$option to a full disk: no message"
 done
 
 # Anything else is the editor's, which refuses to start without a terminal.

@@ -8,13 +8,17 @@ command -v dpkg-shlibdeps >/dev/null 2>&1 ||
 cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$SCRATCH/out" >"$SCRATCH/log" 2>&1 ||
   { cat "$SCRATCH/log"; fail "cpack failed"; finish debian_package; }
 set -- "$SCRATCH"/out/rodededa_*.deb
-[ "$#" = 1 ] && [ -f "$1" ] || { fail "no single package in: $(ls "$SCRATCH/out")"; finish debian_package; }
+if [ "$#" != 1 ] || [ ! -f "$1" ]; then
+  fail "no single package in: $(ls "$SCRATCH/out")"
+  finish debian_package
+fi
 package="$1"
 
 field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Package)" = rodededa ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$VERSION" ] || fail "Version: $(field Version)"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+  fail "Architecture: $(field Architecture)"
 field Maintainer | grep -q '<.*@.*>' || fail "Maintainer: $(field Maintainer)"
 field Depends | grep -q 'libc6' || fail "Depends lacks libc6: $(field Depends)"
 field Depends | grep -q 'libncursesw6' || fail "Depends lacks libncursesw6: $(field Depends)"
@@ -23,7 +27,8 @@ field Description | grep -q 'GLIMPLAY.DAT' || fail "Description: $(field Descrip
 root="$SCRATCH/root"
 dpkg-deb -x "$package" "$root"
 [ "$("$root/usr/bin/rodededa" --version)" = "rodededa $VERSION" ] || fail "unpacked --version"
-gzip -dc "$root/usr/share/man/man1/rodededa.1.gz" 2>/dev/null | head -n 1 | grep -q '^\.TH RODEDEDA 1 ' ||
+manual="$root/usr/share/man/man1/rodededa.1.gz"
+gzip -dc "$manual" 2>/dev/null | head -n 1 | grep -q '^\.TH RODEDEDA 1 ' ||
   fail "no manual at usr/share/man/man1/rodededa.1.gz"
 for doc in README.md CHANGELOG.md record_screen.svg; do
   [ -s "$root/usr/share/doc/rodededa/$doc" ] || fail "no usr/share/doc/rodededa/$doc"

@@ -4,8 +4,10 @@ source "$(dirname "$0")/lib.sh"
 root="$SCRATCH/root"
 prefix=/opt/rodededa-test
 
-make -s -C "$SOURCE_DIR" install BUILD="$BUILD_DIR" PREFIX="$prefix" DESTDIR="$root" \
-  SKIP_DEPS=1 >"$SCRATCH/log" 2>&1 || { cat "$SCRATCH/log"; fail "make install failed"; finish install; }
+# The make of the test run, if any, is not this one's.
+env -u MAKEFLAGS -u MAKELEVEL make -s -C "$SOURCE_DIR" install BUILD="$BUILD_DIR" \
+  PREFIX="$prefix" DESTDIR="$root" SKIP_DEPS=1 >"$SCRATCH/log" 2>&1 ||
+  { cat "$SCRATCH/log"; fail "make install failed"; finish install; }
 
 want="$prefix/bin/rodededa
 $prefix/share/doc/rodededa/CHANGELOG.md
