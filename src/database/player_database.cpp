@@ -1,7 +1,5 @@
 #include "database/player_database.h"
 
-#include <limits>
-
 #include "console/file_helpers.h"
 #include "console/text.h"
 #include "platform/dos_errors.h"
@@ -14,7 +12,7 @@ void Check(int error, const char* operation, const Database& database) {
   if (error != 0) RunTimeError(error, std::string(operation) + " (" + database.DatabasePath + ")");
 }
 
-void ReadRecord(Database& database, uint32_t index, PlayerRecord* record, const char* operation) {
+void ReadRecord(Database& database, uint64_t index, PlayerRecord* record, const char* operation) {
   ComposeDatabasePath(database);
   OpenFile file(database.files);
   Check(file.Open(database.DatabasePath, DatabaseOpenMode), operation, database);
@@ -37,7 +35,7 @@ void ReadCurrentRecord(Database& database) {
   ReadRecord(database, database.CurrentIndex, &database.CurrentRecord, "ReadCurrentRecord");
 }
 
-void ReadSearchRecord(Database& database, uint32_t index) {
+void ReadSearchRecord(Database& database, uint64_t index) {
   ReadRecord(database, index, &database.SearchRecord, "ReadSearchRecord");
 }
 
@@ -53,7 +51,7 @@ void WriteCurrentRecord(Database& database) {
   Check(file.Close(), kOperation, database);
 }
 
-uint32_t CountRecords(Database& database) {
+uint64_t CountRecords(Database& database) {
   constexpr const char* kOperation = "CountRecords";
   ComposeDatabasePath(database);
   if (!FileExists(database.files, database.DatabasePath)) return 1;
@@ -62,9 +60,7 @@ uint32_t CountRecords(Database& database) {
   uint64_t bytes = 0;
   Check(database.files.Size(file.handle(), &bytes), kOperation, database);
   Check(file.Close(), kOperation, database);
-  const uint64_t records = bytes / kRecordSize;
-  return records > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                        : static_cast<uint32_t>(records);
+  return bytes / kRecordSize;
 }
 
 }  // namespace rod

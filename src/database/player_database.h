@@ -20,7 +20,7 @@ struct Database {
   FileSystem& files;
   PlayerRecord CurrentRecord;  // the record on screen and under edit
   PlayerRecord SearchRecord;   // scratch record of the player search
-  uint32_t CurrentIndex = 0;   // wide enough for every record of the file
+  uint64_t CurrentIndex = 0;   // wide enough for every record a file can hold
   std::string IgmDirectory;    // upper case, used unchanged as a prefix
   std::string DatabasePath;
 };
@@ -29,8 +29,8 @@ struct Database {
 void ComposeDatabasePath(Database& database);
 void ReadCurrentRecord(Database& database);
 void WriteCurrentRecord(Database& database);
-void ReadSearchRecord(Database& database, uint32_t index);
+void ReadSearchRecord(Database& database, uint64_t index);
 // The number of whole records; 1 when the file is missing.
-uint32_t CountRecords(Database& database);
+uint64_t CountRecords(Database& database);
 
 }  // namespace rod

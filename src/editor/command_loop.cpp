@@ -35,12 +35,13 @@ void PlayerNumberCommand(Editor& editor) {
 // ] and [ wrap round at both ends, over the count as it is now.
 void StepRecord(Editor& editor, bool forward) {
   Database& database = editor.database;
-  const int64_t last = int64_t{CountRecords(database)} - 1;
-  const int64_t index = database.CurrentIndex;
-  int64_t next = forward ? index + 1 : index - 1;
-  if (forward && next > last) next = 0;
-  if (!forward && index == 0) next = last;
-  database.CurrentIndex = static_cast<uint32_t>(next < 0 ? 0 : next);
+  const uint64_t count = CountRecords(database);
+  uint64_t& index = database.CurrentIndex;
+  if (forward) {
+    index = index + 1 >= count ? 0 : index + 1;
+  } else {
+    index = index > 0 ? index - 1 : count > 0 ? count - 1 : 0;
+  }
   ReadCurrentRecord(database);
   DrawRecordScreen(editor);
 }

@@ -334,6 +334,29 @@ TEST(CommandLoop, StepsReachEveryRecordOfALongFile) {
   EXPECT_EQ(wrapped.Text(22, 2, 36), "GLIMPLAY.DAT Record Number: 1 of 300");
 }
 
+// More records than 32 bits can count: [ from the first wraps to the real last one, and ]
+// from there back to the first.
+TEST(CommandLoop, StepsReachTheLastRecordOfAFileBeyondFourBillionRecords) {
+  constexpr uint64_t kCount = (uint64_t{1} << 32) + 2;
+  EditorRun run({Busy("First", "F")});
+  if (!testing::ResizeFile(run.DatabaseFile(), kCount * kRecordSize))
+    GTEST_SKIP() << "the file system refuses a file of " << kCount * kRecordSize << " bytes";
+  testing::PatchFile(run.DatabaseFile(), (kCount - 1) * kRecordSize,
+                     ToString(PackRecord(Busy("Very Last", "L"))));
+  run.Keys("[");
+  ASSERT_FALSE(run.Run());
+  EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'R', kCount - 1}));
+  EXPECT_EQ(run.Text(22, 4, 9), "Very Last");
+  EXPECT_NE(run.Row(2).find("Record Number: 4294967298 of 4294967298"), std::string::npos)
+      << run.Row(2);
+  EditorRun back({Busy("First", "F")});
+  ASSERT_TRUE(testing::ResizeFile(back.DatabaseFile(), kCount * kRecordSize));
+  back.Keys("[]");
+  ASSERT_FALSE(back.Run());
+  EXPECT_EQ(back.files.transfers.back(), (RecordTransfer{'R', 0}));
+  EXPECT_EQ(back.Text(22, 4, 5), "First");
+}
+
 TEST(CommandLoop, TheCountIsTakenAfreshOnEveryStepAndDraw) {
   EditorRun run({Busy("Ann", "A"), Busy("Bob", "B")});
   const std::string late = testing::RecordFileBytes({Busy("Late Comer", "L")});
