@@ -46,6 +46,15 @@ void StepRecord(Editor& editor, bool forward) {
   DrawRecordScreen(editor);
 }
 
+// Decides on the record as shown; only the fields it sets back go over the file's values.
+void ResetCommand(Editor& editor) {
+  ResetPlayerStats(editor);
+  DrawRecordScreen(editor);
+  const RecordBytes shown = PackRecord(editor.database.CurrentRecord);
+  WriteCurrentRecord(editor.database);
+  if (PackRecord(editor.database.CurrentRecord) != shown) DrawRecordScreen(editor);
+}
+
 }  // namespace
 
 void RunCommandLoop(Editor& editor) {
@@ -58,11 +67,7 @@ void RunCommandLoop(Editor& editor) {
       case 'X': SearchPlayer(editor); break;
       case ']': StepRecord(editor, true); break;
       case '[': StepRecord(editor, false); break;
-      case '*':
-        ResetPlayerStats(editor);
-        DrawRecordScreen(editor);
-        WriteCurrentRecord(editor.database);
-        break;
+      case '*': ResetCommand(editor); break;
       default: EditField(editor, *FindField(key)); break;
     }
   }

@@ -204,6 +204,7 @@ TEST(PlayerDatabase, EveryFailingStepEndsTheProgramWithItsError) {
       {"ReadCurrentRecord", FileCall::kClose, kDosInvalidHandle},
       {"WriteCurrentRecord", FileCall::kOpen, kDosAccessDenied},
       {"WriteCurrentRecord", FileCall::kSeek, kDosSeekError},
+      {"WriteCurrentRecord", FileCall::kRead, kDosReadError},
       {"WriteCurrentRecord", FileCall::kWrite, kDosWriteError},
       {"WriteCurrentRecord", FileCall::kClose, kDosWriteError},
       {"ReadSearchRecord", FileCall::kRead, kDosReadError},

@@ -186,7 +186,8 @@ TEST(FieldEditors, CancelKeepsTheValueButStillWritesAndRedrawsIt) {
     for (const Key& key : c.keys) run.Keys({key});
     ASSERT_FALSE(run.Run());
     EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
-    EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'W', 0}}));
+    // The write-back reads the record as it is now, then writes it.
+    EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'R', 0}, {'W', 0}}));
     const std::string shown = c.shown;
     EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(shown.size())), shown);
     // The redraw leaves the cursor behind the value, not where the box found it.
