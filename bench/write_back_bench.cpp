@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kRecords = 1000;
 constexpr int kIndex = 500;
-constexpr int kWrites = 20000;
+constexpr int kWrites = 5000;
 
 double Seconds(std::chrono::steady_clock::duration elapsed) {
   return std::chrono::duration<double>(elapsed).count();
@@ -84,7 +84,7 @@ double WriteBackSeconds(const std::string& igm_directory) {
 
 int main(int argc, char** argv) {
   using namespace rod::bench;
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   ScratchDir scratch("rodededa-writeback");
   const std::string directory = scratch.path() + "/igm/";
   std::system(("mkdir -p " + directory).c_str());
@@ -92,11 +92,14 @@ int main(int argc, char** argv) {
   WriteDatabase(file, SamplePlayer(1), kRecords);
   const std::string upper = rod::UpperCase(directory);
 
-  std::vector<double> editor, merge_floor, blind_floor;
+  // Short runs side by side, and the ratio taken within each run, so that the load of a
+  // shared machine weighs on both sides of it alike.
+  std::vector<double> editor, merge_floor, blind_floor, ratio;
   for (int run = 0; run < runs; ++run) {
     blind_floor.push_back(FloorSeconds(file, false));
     merge_floor.push_back(FloorSeconds(file, true));
     editor.push_back(WriteBackSeconds(upper));
+    ratio.push_back(editor.back() / merge_floor.back());
   }
   const double editor_s = Median(editor), merge_s = Median(merge_floor),
                blind_s = Median(blind_floor);
@@ -106,6 +109,6 @@ int main(int argc, char** argv) {
   PrintFigure("write-back per call", editor_s / kWrites * 1e6, "us", "-");
   PrintFigure("write-back floor per call (read, write)", merge_s / kWrites * 1e6, "us", "-");
   PrintFigure("blind-write floor per call (write only)", blind_s / kWrites * 1e6, "us", "-");
-  PrintFigure("write-back / floor", editor_s / merge_s, "x", "<2.5");
+  PrintFigure("write-back / floor", Median(ratio), "x", "<2.5");
   return 0;
 }
