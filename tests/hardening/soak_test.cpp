@@ -366,7 +366,7 @@ class Soak {
     }
     if (!tainted_) {
       for (const NumberField& f : kNumberFields) {
-        if (f.key == '3' || ShowsValue(f.key, NumberText(f))) continue;
+        if (ShowsValue(f.key, NumberText(f))) continue;
         failure_ = std::string("the screen does not show field ") + f.key + " as " + NumberText(f) +
                    " after " + log_;
         return false;
