@@ -257,7 +257,7 @@ TEST(KeyDecoder, APasteWaitsForItsEndMarkHoweverLate) {
   EXPECT_EQ(Events(decoder), (std::vector{kPasteEnds, K(CharKey(keys::kEsc))}));
 }
 
-TEST(KeyDecoder, AHugePasteHoldsNoMoreThanOneFeed) {
+TEST(KeyDecoder, AHugePasteIsPassedOnAsItArrives) {
   KeyDecoder decoder;
   decoder.Feed(kPasteBegin);
   size_t characters = 0;
