@@ -2,7 +2,8 @@
 # SIGTTOU put the terminal back (the shell's prompt shows, with the cursor, the normal screen
 # and no mouse reporting) and stop the editor; fg sets the terminal up again and redraws the
 # whole screen, the open box included. A stop the editor cannot catch (SIGSTOP) is redrawn
-# on fg too. Ctrl-Z typed in the editor is only an ignored key.
+# on fg too. Ctrl-Z typed in the editor is only an ignored key. Started in the background, the
+# editor waits, stopped, for fg.
 set -u
 source "$(dirname "$0")/lib.sh"
 
@@ -64,5 +65,18 @@ tt_keys -l 'echo "status $?"'
 tt_keys Enter
 tt_wait_for "status 0" || fail "the editor did not end with 0"
 [ "$(tt_terminal_state)" = "1 0 0" ] || fail "terminal left as $(tt_terminal_state)"
+
+# Started in the background, it stops before it touches the terminal, and fg brings it up.
+tt_keys -l "clear; $BUILD_DIR/rodededa &"
+tt_keys Enter
+tt_wait_for "Stopped" || fail "background: the editor did not stop"
+[ "$(tt_terminal_state)" = "1 0 0" ] || fail "background: terminal changed to $(tt_terminal_state)"
+tt_keys -l "fg"
+tt_keys Enter
+tt_wait_for "Record Number: 1 of 20" || fail "background: fg did not bring the editor up"
+tt_keys q
+tt_wait_for "Credits:" || fail "background: no credits box"
+tt_keys Enter
+tt_wait_for "$prompt" || fail "background: no prompt after the editor"
 
 tt_finish suspend
