@@ -21,14 +21,15 @@ editor() { pgrep -P "$(pgrep -P "$shell")" rodededa; }
 pid="$(editor)"
 state() { awk '{ print $3 }' "/proc/$pid/stat"; }
 stopped() { [ "$(state)" = T ]; }
+running() { [ "$(state)" != T ]; }
 
 tt_keys C-z
 tt_keys c
 tt_wait_for "Gems Change" || fail "Ctrl-Z: the editor did not go on"
 stopped && fail "Ctrl-Z stopped the editor"
 
-# count TEXT: how many rows of the screen hold the text.
-count() { tt_capture | grep -cF -- "$1"; }
+# at_least TEXT N: at least N rows of the screen hold the text.
+at_least() { [ "$(tt_capture | grep -cF -- "$1")" -ge "$2" ]; }
 round=0
 for signal in TSTP TTIN TTOU STOP; do
   round=$((round + 1))
@@ -38,15 +39,15 @@ for signal in TSTP TTIN TTOU STOP; do
   # the stop the editor cannot see is reported over the editor's own screen.
   reports=$round
   [ "$signal" = STOP ] && reports=1
-  tt_wait_until test "$(count Stopped)" -ge "$reports" || fail "SIG$signal: no report of the stop"
+  tt_wait_until at_least Stopped "$reports" || fail "SIG$signal: no report of the stop"
   if [ "$signal" != STOP ]; then
-    tt_wait_until test "$(count "$prompt")" -gt "$round" || fail "SIG$signal: no prompt"
+    tt_wait_until at_least "$prompt" $((round + 1)) || fail "SIG$signal: no prompt"
     tt_capture | grep -qF "Gems Change" && fail "SIG$signal: the editor's screen stayed"
     [ "$(tt_terminal_state)" = "1 0 0" ] || fail "SIG$signal: terminal left as $(tt_terminal_state)"
   fi
   tt_keys -l "fg"
   tt_keys Enter
-  tt_wait_until test "$(state)" != T || fail "SIG$signal: fg did not resume the editor"
+  tt_wait_until running || fail "SIG$signal: fg did not resume the editor"
   tt_wait_for "Record Number: 1 of 20" || fail "SIG$signal: the record screen is not back"
   tt_wait_for "Enter # of Gems (0-16,000)?" >/dev/null || fail "SIG$signal: the box is not back"
   tt_capture | grep -qF "Stopped" && fail "SIG$signal: the shell's text is still on the screen"
@@ -69,7 +70,9 @@ tt_wait_for "status 0" || fail "the editor did not end with 0"
 # Started in the background, it stops before it touches the terminal, and fg brings it up.
 tt_keys -l "clear; $BUILD_DIR/rodededa &"
 tt_keys Enter
-tt_wait_for "Stopped" || fail "background: the editor did not stop"
+tt_wait_until editor >/dev/null || fail "background: the editor did not start"
+pid="$(editor)"
+tt_wait_until stopped || fail "background: the editor did not stop"
 [ "$(tt_terminal_state)" = "1 0 0" ] || fail "background: terminal changed to $(tt_terminal_state)"
 tt_keys -l "fg"
 tt_keys Enter
