@@ -13,8 +13,11 @@ void SystemClock::Wait(int milliseconds) {
   const steady_clock::time_point end =
       steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
-    ThrowIfExitSignal();
-    if (TakeResize() && on_resize) on_resize();
+    if (on_signal) {
+      on_signal();
+    } else {
+      ThrowIfExitSignal();
+    }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - steady_clock::now()).count();
     if (left <= 0) return;
