@@ -14,6 +14,8 @@ class SystemClock : public Clock {
   void Wait(int milliseconds) override;
   // Called on every wake; without it, only the exit signals are acted on.
   std::function<void()> on_signal;
+  // Input here wakes the wait too, so that on_signal sees a Ctrl-C at once.
+  int input_fd = -1;
 };
 
 }  // namespace rod

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -36,6 +37,9 @@ constexpr char kMouseAndPasteOn[] = "\033[?1000h\033[?1006h\033[?2004h";
 constexpr char kMouseAndPasteOff[] = "\033[?2004l\033[?1006l\033[?1000l";
 // Exit code of a session whose terminal went away, as after SIGHUP.
 constexpr int kHangUpCode = 129;
+constexpr int kInterruptCode = 255;
+// How often long work looks for a Ctrl-C: well within the 100 ms an operator notices.
+constexpr std::chrono::milliseconds kInputLookInterval{10};
 
 // Undo steps of the set-up, run backwards exactly once.
 class UndoStack {
@@ -119,20 +123,6 @@ void WaitForForeground(int tty_fd) {
     if (foreground < 0 || foreground == getpgrp()) return;
     if (!StopBy(SIGTTOU))
       throw Failure{"RODEDEDA cannot take the terminal: it runs in the background."};
-  }
-}
-
-// Raw keys, except that Ctrl-C stays the terminal's interrupt, so that it reaches the program
-// as a signal even while it is busy; Ctrl-Z and Ctrl-\ stay plain keys.
-void KeepInterruptKey(int tty_fd) {
-  termios mode{};
-  if (tcgetattr(tty_fd, &mode) != 0) throw Failure{"RODEDEDA cannot read the terminal's modes."};
-  mode.c_lflag |= ISIG | NOFLSH;
-  mode.c_cc[VINTR] = keys::kCtrlC;
-  mode.c_cc[VQUIT] = _POSIX_VDISABLE;
-  mode.c_cc[VSUSP] = _POSIX_VDISABLE;
-  if (tcsetattr(tty_fd, TCSADRAIN, &mode) != 0 || def_prog_mode() != OK) {
-    throw Failure{"RODEDEDA cannot set the terminal's modes."};
   }
 }
 
@@ -225,7 +215,6 @@ class TerminalSession {
     meta(stdscr, TRUE);
     intrflush(stdscr, FALSE);
     typeahead(-1);
-    KeepInterruptKey(tty_fd);
     caps_.colours = SetUpColours(undo_);
 
     WriteAll(tty_fd, kMouseAndPasteOn);
@@ -283,7 +272,23 @@ class CursesTerminal : public Terminal {
 
   void Beep() override { beep(); }
 
-  int PendingExit() override { return PendingExitCode(); }
+  // Called between records of a long search: Ctrl-C is a key, so the terminal is looked at
+  // too, but only every few milliseconds, which keeps the search at the cost of its file
+  // access. Keys that arrive meanwhile stay queued for ReadKey.
+  int PendingExit() override {
+    if (const int code = PendingExitCode()) return code;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_look_ < kInputLookInterval) return 0;
+    last_look_ = now;
+    ReadAvailableInput();
+    return decoder_.HasInterrupt() ? kInterruptCode : 0;
+  }
+
+  // A wait is ended by Ctrl-C as by an exit signal; other keys typed meanwhile stay queued.
+  void EndOnInterruptKey() {
+    ReadAvailableInput();
+    if (decoder_.HasInterrupt()) throw ProgramExit{kInterruptCode, "", false};
+  }
 
   // Whatever arrived since the last look: an exit signal ends the program, a suspension or
   // a resize redraws the screen.
@@ -391,9 +396,13 @@ class CursesTerminal : public Terminal {
       return;
     }
     if (fds[1].revents != 0) DrainWake();
-    if (fds[0].revents == 0) return;
+    if (fds[0].revents != 0) ReadInput();
+  }
+
+  // Pre: the terminal has input, or has gone away.
+  void ReadInput() {
     char bytes[256];
-    const ssize_t count = read(in_fd, bytes, sizeof bytes);
+    const ssize_t count = read(session_.tty_fd(), bytes, sizeof bytes);
     if (count > 0) {
       decoder_.Feed(std::string_view(bytes, static_cast<size_t>(count)));
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
@@ -401,8 +410,14 @@ class CursesTerminal : public Terminal {
     }
   }
 
+  void ReadAvailableInput() {
+    pollfd input{session_.tty_fd(), POLLIN, 0};
+    if (poll(&input, 1, 0) > 0) ReadInput();
+  }
+
   TerminalSession& session_;
   KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point last_look_;
   Screen model_;
   std::optional<Screen> shown_;
 };
@@ -439,7 +454,11 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
     }
     CursesTerminal terminal(session);
     SystemClock clock;
-    clock.on_signal = [&terminal] { terminal.ActOnSignals(); };
+    clock.on_signal = [&terminal] {
+      terminal.ActOnSignals();
+      terminal.EndOnInterruptKey();
+    };
+    clock.input_fd = session.tty_fd();
     Machine machine(terminal, clock);
     try {
       result = RunProgram(machine, program);
