@@ -39,8 +39,10 @@ void SearchPlayer(Editor& editor) {
   const std::string key = UpperCase(typed);
   // The count is taken afresh after every record, so the scan follows a file that changes
   // meanwhile; the index is as wide as the file's record count, so the scan always ends.
-  uint32_t scan = 0;
+  uint64_t scan = 0;
   do {
+    // Between two records, so an exit signal never cuts a transfer; only a flag is read.
+    EndOnExitSignal(editor.machine);
     ReadSearchRecord(database, scan);
     if (IsCandidate(editor, database.SearchRecord, key) &&
         YesNoBox(editor.machine, "", Question(editor, database.SearchRecord)) == kYes) {
