@@ -21,6 +21,12 @@ if ! wait "$asan_build"; then
   echo "make test: the sanitizer build failed"
   exit 1
 fi
+# In a fresh tree, the normal tree's test times let ctest start the longest tests first here
+# too, instead of finding the soak test last and waiting for it alone.
+costs=Testing/Temporary/CTestCostData.txt
+if [ ! -f "$asan/$costs" ] && [ -f "$build/$costs" ]; then
+  mkdir -p "$asan/Testing/Temporary" && cp "$build/$costs" "$asan/$costs"
+fi
 sanitized=0
 (cd "$asan" && ctest --output-on-failure -j "$jobs" -E '^terminal\.') || sanitized=$?
 
