@@ -18,6 +18,7 @@ normal=0
 echo "Waiting for the sanitizer build (log: $asan/build.log)"
 if ! wait "$asan_build"; then
   cat "$asan/build.log"
+  [ "$normal" = 0 ] || echo "make test: tests of the normal build failed"
   echo "make test: the sanitizer build failed"
   exit 1
 fi
