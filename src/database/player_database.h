@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "database/player_record.h"
@@ -23,9 +24,11 @@ struct Database {
   uint32_t CurrentIndex = 0;   // wide enough for every record of the file
   std::string IgmDirectory;    // upper case, used unchanged as a prefix
   std::string DatabasePath;
+  std::optional<std::string> DatabasePathFrom;  // the IgmDirectory it was composed from
 };
 
-// DatabasePath := IgmDirectory + "GLIMPLAY.DAT", upper-cased, at most 255 characters.
+// DatabasePath := IgmDirectory + "GLIMPLAY.DAT", upper-cased, at most 255 characters;
+// composed again only when IgmDirectory has changed since.
 void ComposeDatabasePath(Database& database);
 void ReadCurrentRecord(Database& database);
 void WriteCurrentRecord(Database& database);

@@ -1,0 +1,26 @@
+#include "platform/remembered_paths.h"
+
+#include <optional>
+#include <utility>
+
+#include "platform/dos_path.h"
+
+namespace rod {
+
+RememberedPaths::Entry* RememberedPaths::Find(const std::string& name) {
+  if (const auto found = entries_.find(name); found != entries_.end()) return &found->second;
+  std::optional<std::string> path = ResolvePath(name);
+  if (!path) return nullptr;
+  return &entries_.emplace(name, Entry{std::move(*path)}).first->second;
+}
+
+bool RememberedPaths::LookAgain(const std::string& name, Entry& entry) {
+  // Whatever stands at the path now is not the file found there before.
+  entry.regular_file = false;
+  std::optional<std::string> path = ResolvePath(name);
+  if (!path || *path == entry.path) return false;
+  entry.path = std::move(*path);
+  return true;
+}
+
+}  // namespace rod

@@ -1,0 +1,52 @@
+// Where each DOS-style name leads, found once per name and then used as it is, so that a
+// name used on every record (the database, through its upper-cased directory, or a plain
+// GLIMPLAY.DAT in the current directory) costs no directory scan. A remembered path is
+// looked up afresh only when an operation on it finds an entry on the way missing: a
+// rename, a deletion or a directory moved away is followed at the next operation, on any
+// file system, while an entry created later that matches the name better (in its exact
+// case) is noticed only by the next run. Relative names stay relative: the current
+// directory does not change during a run.
+#pragma once
+
+#include <cerrno>
+#include <string>
+#include <unordered_map>
+
+namespace rod {
+
+class RememberedPaths {
+ public:
+  struct Entry {
+    std::string path;
+    // An open found a regular file there since the name was last looked up.
+    bool regular_file = false;
+  };
+
+  // The entry of `name`, looked up with ResolvePath at its first use; nullptr when the name
+  // reaches no path (a drive prefix, a NUL byte). An entry lives as long as this object.
+  Entry* Find(const std::string& name);
+
+  // Makes `call(path)`, a system call giving -1 with errno on failure, on the path of
+  // `name`. When it fails because an entry on the way is missing (ENOENT, ENOTDIR), the
+  // name is looked up afresh and, when it now leads elsewhere, the call is made once more.
+  // `*entry` is the name's entry; when it is nullptr the result is -1.
+  template <typename Call>
+  int OnPath(const std::string& name, Entry** entry, Call call) {
+    *entry = Find(name);
+    if (*entry == nullptr) return -1;
+    const int result = call((*entry)->path.c_str());
+    if (result >= 0 || (errno != ENOENT && errno != ENOTDIR)) return result;
+    const int error = errno;
+    if (LookAgain(name, **entry)) return call((*entry)->path.c_str());
+    errno = error;
+    return result;
+  }
+
+ private:
+  // True when the name now leads to another path.
+  bool LookAgain(const std::string& name, Entry& entry);
+
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace rod
