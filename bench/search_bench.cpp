@@ -1,10 +1,9 @@
 // The database file at the system-call floor. A search that finds nothing in a file of
 // 65,535 records, in each of the three ways a board reaches GLIMPLAY.DAT, and the write-back
 // of every record, each against a floor loop that makes the least system calls the
-// operation needs, straight on the file's real path, in the same process. Times are the
-// process's CPU time, so that other programs on a loaded machine count as little as they
-// can; each ratio is the median of the runs' ratios, the editor and its floor measured back
-// to back in every run.
+// operation needs, straight on the file's real path, in the same process. The editor and
+// its floor take turns, and each figure is the least CPU time of several runs: other
+// programs on a loaded machine only ever add to a run.
 //
 // Usage: search_bench [RUNS]
 //        search_bench trace RECORDS   one pass of each, between marker calls that
@@ -153,15 +152,15 @@ int Trace(int records) {
     const SetUp& set_up = set_ups[i];
     EnterDirectory(set_up.directory);
     const std::string number = std::to_string(i + 1);
-    Mark("floor-" + number);
+    Mark("floor, set-up " + number);
     SearchFloor(set_up.real_path);
     Mark("end");
-    Mark("search-" + number);
+    Mark("search, set-up " + number);
     Search(set_up);
     Mark("end");
   }
   const SetUp& absolute = set_ups.back();
-  Mark("floor-write-back");
+  Mark("write-back floor");
   WriteBackFloor(absolute.real_path, records);
   Mark("end");
   Mark("write-back");
@@ -170,46 +169,47 @@ int Trace(int records) {
   return 0;
 }
 
+// Prints the runs of the editor and its floor, and the least of each per record.
+void Report(const std::string& what, const std::string& target, const std::vector<double>& editor,
+            const std::vector<double>& floor) {
+  std::printf("%s, CPU ms per run: editor", what.c_str());
+  for (double s : editor) std::printf(" %.1f", s * 1e3);
+  std::printf("; floor");
+  for (double s : floor) std::printf(" %.1f", s * 1e3);
+  std::printf("\n");
+  const double least = *std::min_element(editor.begin(), editor.end());
+  const double least_floor = *std::min_element(floor.begin(), floor.end());
+  PrintFigure(what + " per record", least / kRecords * 1e6, "us", "-");
+  PrintFigure(what + " floor per record", least_floor / kRecords * 1e6, "us", "-");
+  PrintFigure(what + " / floor", least / least_floor, "x", target);
+}
+
 }  // namespace
 }  // namespace rod::bench
 
 int main(int argc, char** argv) {
   using namespace rod::bench;
   if (argc > 2 && std::strcmp(argv[1], "trace") == 0) return Trace(std::max(1, std::atoi(argv[2])));
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   ScratchDir scratch("rodededa-search");
   const std::vector<SetUp> set_ups = MakeSetUps(scratch.path(), kRecords);
   const SetUp& absolute = set_ups.back();
 
-  std::vector<std::vector<double>> search(set_ups.size()), floor(set_ups.size()),
-      ratio(set_ups.size());
-  std::vector<double> write_back, write_floor, write_ratio;
+  std::vector<std::vector<double>> search(set_ups.size()), floor(set_ups.size());
+  std::vector<double> write_back, write_floor;
   for (int run = 0; run < runs; ++run) {
     for (size_t i = 0; i < set_ups.size(); ++i) {
       EnterDirectory(set_ups[i].directory);
       floor[i].push_back(Timed([&] { SearchFloor(set_ups[i].real_path); }));
       search[i].push_back(Timed([&] { Search(set_ups[i]); }));
-      ratio[i].push_back(search[i].back() / floor[i].back());
     }
     write_floor.push_back(Timed([&] { WriteBackFloor(absolute.real_path, kRecords); }));
     write_back.push_back(Timed([&] { WriteBack(absolute, kRecords); }));
-    write_ratio.push_back(write_back.back() / write_floor.back());
   }
   for (size_t i = 0; i < set_ups.size(); ++i) {
-    const std::string name = std::to_string(i + 1) + " (" + set_ups[i].name + ")";
-    std::printf("set-up %s: search runs (ms):", name.c_str());
-    for (double s : search[i]) std::printf(" %.1f", s * 1e3);
-    std::printf("; floor runs (ms):");
-    for (double s : floor[i]) std::printf(" %.1f", s * 1e3);
-    std::printf("\n");
-    PrintFigure("search per record, set-up " + std::to_string(i + 1),
-                Median(search[i]) / kRecords * 1e6, "us", "-");
-    PrintFigure("search floor per record, set-up " + std::to_string(i + 1),
-                Median(floor[i]) / kRecords * 1e6, "us", "-");
-    PrintFigure("search / floor, set-up " + name, Median(ratio[i]), "x", "<1.15");
+    std::printf("set-up %zu: %s\n", i + 1, set_ups[i].name.c_str());
+    Report("search, set-up " + std::to_string(i + 1), "<1.15", search[i], floor[i]);
   }
-  PrintFigure("write-back per record", Median(write_back) / kRecords * 1e6, "us", "-");
-  PrintFigure("write-back floor per record", Median(write_floor) / kRecords * 1e6, "us", "-");
-  PrintFigure("write-back / floor", Median(write_ratio), "x", "-");
+  Report("write-back", "-", write_back, write_floor);
   return 0;
 }

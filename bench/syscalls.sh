@@ -11,7 +11,10 @@ if ! command -v strace >/dev/null 2>&1; then
 fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-strace -o "$log" "$build/bench/search_bench" trace "$records" >/dev/null
+if ! strace -o "$log" "$build/bench/search_bench" trace "$records" >/dev/null; then
+  echo "syscalls.sh: strace could not trace search_bench; no system call counts" >&2
+  exit 0
+fi
 
 awk -v records="$records" '
   function flush(   name, list, n, i, j, t) {
@@ -25,7 +28,7 @@ awk -v records="$records" '
     list = ""
     for (i = 1; i <= n; i++)
       list = list sprintf("%s%.2f %s", i > 1 ? ", " : "", calls[names[i]] / records, names[i])
-    printf "%-18s %6.2f per record: %s\n", label, total / records, list
+    printf "%-18s %5.2f per record: %s\n", label, total / records, list
     printf "FIGURE|system calls per record, %s|%.2f|calls|-\n", label, total / records
     delete calls
     delete names

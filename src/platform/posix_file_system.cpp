@@ -201,11 +201,12 @@ int PosixFileSystem::Delete(const std::string& name) {
 }
 
 bool PosixFileSystem::Exists(const std::string& pattern) {
-  const size_t last = pattern.find_last_of("/\\");
-  const size_t last_start = last == std::string::npos ? 0 : last + 1;
-  if (last_start == pattern.size()) return false;
+  const auto last = std::find_if(pattern.rbegin(), pattern.rend(), [](char ch) {
+                      return ch == '/' || ch == '\\';
+                    }).base();
+  if (last == pattern.end()) return false;
   RememberedPaths::Entry* entry = nullptr;
-  if (pattern.find_first_of("*?", last_start) == std::string::npos) {
+  if (std::none_of(last, pattern.end(), [](char ch) { return ch == '*' || ch == '?'; })) {
     // An entry of any kind, a dangling link included; no stat buffer is filled.
     return paths_.OnPath(pattern, &entry, [](const char* path) {
       return faccessat(AT_FDCWD, path, F_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW);

@@ -8,10 +8,12 @@
 namespace rod {
 
 RememberedPaths::Entry* RememberedPaths::Find(const std::string& name) {
-  if (const auto found = entries_.find(name); found != entries_.end()) return &found->second;
+  for (auto& [known, entry] : entries_) {
+    if (known == name) return &entry;
+  }
   std::optional<std::string> path = ResolvePath(name);
   if (!path) return nullptr;
-  return &entries_.emplace(name, Entry{std::move(*path)}).first->second;
+  return &entries_.emplace_back(name, Entry{std::move(*path)}).second;
 }
 
 bool RememberedPaths::LookAgain(const std::string& name, Entry& entry) {

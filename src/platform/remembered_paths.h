@@ -9,8 +9,8 @@
 #pragma once
 
 #include <cerrno>
+#include <deque>
 #include <string>
-#include <unordered_map>
 
 namespace rod {
 
@@ -46,7 +46,8 @@ class RememberedPaths {
   // True when the name now leads to another path.
   bool LookAgain(const std::string& name, Entry& entry);
 
-  std::unordered_map<std::string, Entry> entries_;
+  // A run uses a handful of names, so a look through them all is quicker than hashing one.
+  std::deque<std::pair<std::string, Entry>> entries_;
 };
 
 }  // namespace rod
