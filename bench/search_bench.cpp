@@ -120,13 +120,17 @@ void Search(const SetUp& set_up) {
   }
 }
 
-// The least a write-back must do: one record written in place under the lock.
+// The least a write-back must do: under one lock, read the record as it is now (to keep
+// what another process changed in it) and write it in place.
 void WriteBackFloor(const std::string& path, int records) {
-  const RecordBytes bytes = PackRecord(SamplePlayer(1));
+  uint8_t record[kRecordSize];
   for (int index = 0; index < records; ++index) {
     const int fd = LockedOpen(path);
-    if (lseek(fd, off_t{kRecordSize} * index, SEEK_SET) < 0) std::abort();
-    if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+    const off_t at = off_t{kRecordSize} * index;
+    if (lseek(fd, at, SEEK_SET) < 0) std::abort();
+    if (read(fd, record, sizeof record) != static_cast<ssize_t>(sizeof record)) std::abort();
+    if (lseek(fd, at, SEEK_SET) < 0) std::abort();
+    if (write(fd, record, sizeof record) != static_cast<ssize_t>(sizeof record)) std::abort();
     close(fd);
   }
 }
@@ -137,7 +141,7 @@ void WriteBack(const SetUp& set_up, int records) {
   database.IgmDirectory = set_up.igm_directory;
   database.CurrentRecord = SamplePlayer(1);
   for (int index = 0; index < records; ++index) {
-    database.CurrentIndex = static_cast<uint32_t>(index);
+    database.CurrentIndex = static_cast<uint64_t>(index);
     WriteCurrentRecord(database);
   }
 }

@@ -1,7 +1,5 @@
 #include "database/player_database.h"
 
-#include <limits>
-
 #include "console/file_helpers.h"
 #include "console/text.h"
 #include "platform/dos_errors.h"
@@ -14,17 +12,24 @@ void Check(int error, const char* operation, const Database& database) {
   if (error != 0) RunTimeError(error, std::string(operation) + " (" + database.DatabasePath + ")");
 }
 
-void ReadRecord(Database& database, uint32_t index, PlayerRecord* record, const char* operation) {
+// The whole record at `index` of the open file; a record cut short by the end of the file is
+// a read error.
+RecordBytes ReadWholeRecord(Database& database, int handle, uint64_t index, const char* operation) {
+  Check(database.files.Seek(handle, uint64_t{kRecordSize} * index), operation, database);
+  RecordBytes bytes;
+  size_t done = 0;
+  Check(database.files.Read(handle, bytes.data(), bytes.size(), &done), operation, database);
+  if (done != bytes.size()) Check(kDosReadError, operation, database);
+  return bytes;
+}
+
+RecordBytes ReadRecord(Database& database, uint64_t index, const char* operation) {
   ComposeDatabasePath(database);
   OpenFile file(database.files);
   Check(file.Open(database.DatabasePath, DatabaseOpenMode), operation, database);
-  Check(database.files.Seek(file.handle(), uint64_t{kRecordSize} * index), operation, database);
-  RecordBytes bytes;
-  size_t done = 0;
-  Check(database.files.Read(file.handle(), bytes.data(), bytes.size(), &done), operation, database);
-  if (done != bytes.size()) Check(kDosReadError, operation, database);
+  const RecordBytes bytes = ReadWholeRecord(database, file.handle(), index, operation);
   Check(file.Close(), operation, database);
-  *record = UnpackRecord(bytes);
+  return bytes;
 }
 
 }  // namespace
@@ -37,26 +42,34 @@ void ComposeDatabasePath(Database& database) {
 }
 
 void ReadCurrentRecord(Database& database) {
-  ReadRecord(database, database.CurrentIndex, &database.CurrentRecord, "ReadCurrentRecord");
+  database.LastKnownRecord = ReadRecord(database, database.CurrentIndex, "ReadCurrentRecord");
+  database.CurrentRecord = UnpackRecord(database.LastKnownRecord);
 }
 
-void ReadSearchRecord(Database& database, uint32_t index) {
-  ReadRecord(database, index, &database.SearchRecord, "ReadSearchRecord");
+void ReadSearchRecord(Database& database, uint64_t index) {
+  database.SearchRecord = UnpackRecord(ReadRecord(database, index, "ReadSearchRecord"));
 }
 
 void WriteCurrentRecord(Database& database) {
   constexpr const char* kOperation = "WriteCurrentRecord";
   ComposeDatabasePath(database);
-  const RecordBytes bytes = PackRecord(database.CurrentRecord);
   OpenFile file(database.files);
   Check(file.Open(database.DatabasePath, DatabaseOpenMode), kOperation, database);
+  // The lock covers the read as well, so no process that locks can change the record
+  // between the read and the write.
+  const RecordBytes now =
+      ReadWholeRecord(database, file.handle(), database.CurrentIndex, kOperation);
+  const RecordBytes merged =
+      MergeRecord(database.LastKnownRecord, PackRecord(database.CurrentRecord), now);
   Check(database.files.Seek(file.handle(), uint64_t{kRecordSize} * database.CurrentIndex),
         kOperation, database);
-  Check(database.files.Write(file.handle(), bytes.data(), bytes.size()), kOperation, database);
+  Check(database.files.Write(file.handle(), merged.data(), merged.size()), kOperation, database);
   Check(file.Close(), kOperation, database);
+  database.LastKnownRecord = merged;
+  database.CurrentRecord = UnpackRecord(merged);
 }
 
-uint32_t CountRecords(Database& database) {
+uint64_t CountRecords(Database& database) {
   constexpr const char* kOperation = "CountRecords";
   ComposeDatabasePath(database);
   if (!FileExists(database.files, database.DatabasePath)) return 1;
@@ -65,9 +78,7 @@ uint32_t CountRecords(Database& database) {
   uint64_t bytes = 0;
   Check(database.files.Size(file.handle(), &bytes), kOperation, database);
   Check(file.Close(), kOperation, database);
-  const uint64_t records = bytes / kRecordSize;
-  return records > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                        : static_cast<uint32_t>(records);
+  return bytes / kRecordSize;
 }
 
 }  // namespace rod

@@ -1,6 +1,6 @@
 // The player database GLIMPLAY.DAT: the shared record state and the operations on the file.
-// Each operation opens, does one transfer under an exclusive lock and closes; the file is
-// never created, truncated or reordered. The file system must outlive the state.
+// Each operation opens, works under an exclusive lock and closes; the file is never created,
+// truncated or reordered. The file system must outlive the state.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,12 @@ struct Database {
 
   FileSystem& files;
   PlayerRecord CurrentRecord;  // the record on screen and under edit
-  PlayerRecord SearchRecord;   // scratch record of the player search
-  uint32_t CurrentIndex = 0;   // wide enough for every record of the file
-  std::string IgmDirectory;    // upper case, used unchanged as a prefix
+  // The record at CurrentIndex as last read from the file or written to it: a field in
+  // which CurrentRecord differs from it is the operator's change.
+  RecordBytes LastKnownRecord{};
+  PlayerRecord SearchRecord;  // scratch record of the player search
+  uint64_t CurrentIndex = 0;  // wide enough for every record a file can hold
+  std::string IgmDirectory;   // upper case, used unchanged as a prefix
   std::string DatabasePath;
   std::optional<std::string> DatabasePathFrom;  // the IgmDirectory it was composed from
 };
@@ -30,10 +33,15 @@ struct Database {
 // DatabasePath := IgmDirectory + "GLIMPLAY.DAT", upper-cased, at most 255 characters;
 // composed again only when IgmDirectory has changed since.
 void ComposeDatabasePath(Database& database);
+// Fills CurrentRecord and LastKnownRecord from the record at CurrentIndex.
 void ReadCurrentRecord(Database& database);
+// Under one lock: reads the record at CurrentIndex as it is now, takes from CurrentRecord
+// the fields the operator changed since LastKnownRecord, keeps every other field as the
+// file has it, and writes the record back. CurrentRecord and LastKnownRecord then hold what
+// was written. A record that is no longer whole in the file is not written: error 100.
 void WriteCurrentRecord(Database& database);
-void ReadSearchRecord(Database& database, uint32_t index);
+void ReadSearchRecord(Database& database, uint64_t index);
 // The number of whole records; 1 when the file is missing.
-uint32_t CountRecords(Database& database);
+uint64_t CountRecords(Database& database);
 
 }  // namespace rod

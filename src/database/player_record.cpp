@@ -1,5 +1,7 @@
 #include "database/player_record.h"
 
+#include <vector>
+
 namespace rod {
 namespace {
 
@@ -61,6 +63,32 @@ void ForEachField(Record& record, Visit visit) {
   visit(record.Wisdom);
 }
 
+template <size_t Capacity>
+constexpr size_t FieldSize(const ShortText<Capacity>&) {
+  return 1 + Capacity;
+}
+template <typename Number>
+constexpr size_t FieldSize(const Number&) {
+  return sizeof(Number);
+}
+
+struct FieldSpan {
+  size_t offset;
+  size_t size;
+};
+
+// Where each field lies in the 97 bytes, in file order.
+std::vector<FieldSpan> FieldSpans() {
+  std::vector<FieldSpan> spans;
+  size_t offset = 0;
+  const PlayerRecord layout;
+  ForEachField(layout, [&](const auto& field) {
+    spans.push_back({offset, FieldSize(field)});
+    offset += FieldSize(field);
+  });
+  return spans;
+}
+
 }  // namespace
 
 PlayerRecord UnpackRecord(const RecordBytes& bytes) {
@@ -76,6 +104,19 @@ RecordBytes PackRecord(const PlayerRecord& record) {
   Cursor cursor(bytes.data());
   ForEachField(record, [&](const auto& field) { cursor.Write(field); });
   return bytes;
+}
+
+RecordBytes MergeRecord(const RecordBytes& base, const RecordBytes& ours,
+                        const RecordBytes& theirs) {
+  static const std::vector<FieldSpan> spans = FieldSpans();
+  RecordBytes merged = theirs;
+  for (const FieldSpan& span : spans) {
+    const auto from = ours.begin() + static_cast<ptrdiff_t>(span.offset);
+    const auto to = from + static_cast<ptrdiff_t>(span.size);
+    if (!std::equal(from, to, base.begin() + static_cast<ptrdiff_t>(span.offset)))
+      std::copy(from, to, merged.begin() + static_cast<ptrdiff_t>(span.offset));
+  }
+  return merged;
 }
 
 }  // namespace rod

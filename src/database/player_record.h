@@ -58,4 +58,10 @@ using RecordBytes = std::array<uint8_t, kRecordSize>;
 PlayerRecord UnpackRecord(const RecordBytes& bytes);
 RecordBytes PackRecord(const PlayerRecord& record);
 
+// The bytes of `theirs`, except for each field in which `ours` differs from `base`: that
+// field is taken from `ours`. A field goes whole, a name with its length byte and every
+// character byte behind it, so two names never mix.
+RecordBytes MergeRecord(const RecordBytes& base, const RecordBytes& ours,
+                        const RecordBytes& theirs);
+
 }  // namespace rod

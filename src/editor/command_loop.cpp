@@ -13,9 +13,10 @@ namespace rod {
 namespace {
 
 constexpr int kNoticeWait = 3000;
+constexpr char kOtherCommands[] = "QX][*";
 
 // Key 3: the player number is display-only unless the program was started with /DEBUG.
-void PlayerNumberCommand(Editor& editor) {
+void PlayerNumberCommand(Editor& editor, const FieldSpec& field) {
   ColorConsole& console = editor.console;
   MoveCursor(console, 1, 20);
   WriteColoredLine(console, "  `0The `$LORD Player Number `0field is display-only.  I don't see ");
@@ -27,7 +28,7 @@ void PlayerNumberCommand(Editor& editor) {
     WriteColoredLine(console, "  `0allowed to modify the Player Number field.  Do so with ");
     WriteColoredLine(console, "  `@CAUTION `0because it is a `@VERY `0important database field.");
     Wait(editor.machine, kNoticeWait);
-    EditField(editor, *FindField('3'));
+    EditField(editor, field);
   }
   DrawRecordScreen(editor);
 }
@@ -35,34 +36,53 @@ void PlayerNumberCommand(Editor& editor) {
 // ] and [ wrap round at both ends, over the count as it is now.
 void StepRecord(Editor& editor, bool forward) {
   Database& database = editor.database;
-  const int64_t last = int64_t{CountRecords(database)} - 1;
-  const int64_t index = database.CurrentIndex;
-  int64_t next = forward ? index + 1 : index - 1;
-  if (forward && next > last) next = 0;
-  if (!forward && index == 0) next = last;
-  database.CurrentIndex = static_cast<uint32_t>(next < 0 ? 0 : next);
+  const uint64_t count = CountRecords(database);
+  uint64_t& index = database.CurrentIndex;
+  if (forward) {
+    index = index + 1 >= count ? 0 : index + 1;
+  } else {
+    index = index > 0 ? index - 1 : count > 0 ? count - 1 : 0;
+  }
   ReadCurrentRecord(database);
   DrawRecordScreen(editor);
 }
 
+// Decides on the record as shown; only the fields it sets back go over the file's values.
+void ResetCommand(Editor& editor) {
+  ResetPlayerStats(editor);
+  DrawRecordScreen(editor);
+  const RecordBytes shown = PackRecord(editor.database.CurrentRecord);
+  WriteCurrentRecord(editor.database);
+  if (PackRecord(editor.database.CurrentRecord) != shown) DrawRecordScreen(editor);
+}
+
 }  // namespace
+
+std::string CommandKeys() {
+  std::string keys;
+  for (const FieldSpec& field : FieldTable()) keys += field.key;
+  return keys + kOtherCommands;
+}
 
 void RunCommandLoop(Editor& editor) {
   DrawRecordScreen(editor);
+  const std::string command_keys = CommandKeys();
   for (;;) {
-    const char key = ReadKeyFromSet(editor.machine, CommandKeys);
+    const char key = ReadKeyFromSet(editor.machine, command_keys);
+    if (const FieldSpec* field = FindField(key)) {
+      if (key == '3') {
+        PlayerNumberCommand(editor, *field);
+      } else {
+        EditField(editor, *field);
+      }
+      continue;
+    }
     switch (key) {
       case 'Q': return;
-      case '3': PlayerNumberCommand(editor); break;
       case 'X': SearchPlayer(editor); break;
       case ']': StepRecord(editor, true); break;
       case '[': StepRecord(editor, false); break;
-      case '*':
-        ResetPlayerStats(editor);
-        DrawRecordScreen(editor);
-        WriteCurrentRecord(editor.database);
-        break;
-      default: EditField(editor, *FindField(key)); break;
+      case '*': ResetCommand(editor); break;
     }
   }
 }

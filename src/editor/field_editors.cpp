@@ -13,6 +13,7 @@ namespace rod {
 
 void EditField(Editor& editor, const FieldSpec& field) {
   PlayerRecord& record = editor.database.CurrentRecord;
+  const PlayerRecord shown = record;
   // A value the module stored outside the editor's range can be wider than the field's
   // blanks (-16,000 where 16,000 fits), and must not leave a stray digit behind.
   const size_t old_width =
@@ -39,6 +40,11 @@ void EditField(Editor& editor, const FieldSpec& field) {
       break;
   }
   WriteCurrentRecord(editor.database);
+  // The write-back kept what another process changed meanwhile; the operator must see it.
+  if (DifferElsewhere(record, shown, field.key)) {
+    DrawRecordScreen(editor);
+    return;
+  }
   const auto blanks = static_cast<uint8_t>(std::max<size_t>(field.blanks, old_width));
   WriteAt(editor.console, field.value_col, field.value_row, RepeatChar(blanks, ' '));
   WriteAt(editor.console, field.value_col, field.value_row, FormatFieldValue(editor, field.key));

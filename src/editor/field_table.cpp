@@ -91,4 +91,14 @@ void SetFieldNumber(PlayerRecord& r, char key, int32_t value) {
   }
 }
 
+bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, char key) {
+  PlayerRecord same = b;
+  switch (Upper(key)) {
+    case '1': same.RealName = a.RealName; break;
+    case '2': same.LordName = a.LordName; break;
+    default: SetFieldNumber(same, key, FieldNumber(a, key)); break;
+  }
+  return PackRecord(same) != PackRecord(a);
+}
+
 }  // namespace rod

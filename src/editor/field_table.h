@@ -38,5 +38,8 @@ const FieldSpec* FindField(char key);
 int32_t FieldNumber(const PlayerRecord& record, char key);
 // Stores the low 8, 16 or all 32 bits, as wide as the field is.
 void SetFieldNumber(PlayerRecord& record, char key, int32_t value);
+// Whether the two records differ in any field but the one of `key`; a name counts whole,
+// with the bytes behind its text.
+bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, char key);
 
 }  // namespace rod

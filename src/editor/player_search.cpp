@@ -62,7 +62,7 @@ void SearchPlayer(Editor& editor) {
   const std::string key = UpperCase(typed);
   // The count is taken afresh after every record, so the scan follows a file that changes
   // meanwhile; the index is as wide as the file's record count, so the scan always ends.
-  uint32_t scan = 0;
+  uint64_t scan = 0;
   do {
     ReadSearchRecord(database, scan);
     if (IsCandidate(editor, database.SearchRecord, key) &&

@@ -49,8 +49,8 @@ std::string FormatFieldValue(Editor& editor, char key) {
 }
 
 std::string RecordPositionText(Editor& editor) {
-  const uint32_t count = CountRecords(editor.database);
-  return "`$" + std::to_string(uint64_t{editor.database.CurrentIndex} + 1) + " `%of `@" +
+  const uint64_t count = CountRecords(editor.database);
+  return "`$" + std::to_string(editor.database.CurrentIndex + 1) + " `%of `@" +
          std::to_string(count);
 }
 

@@ -7,7 +7,7 @@ namespace rod {
 Key ReadKey(Machine& machine) {
   machine.terminal.Present(machine.screen);
   const Key key = machine.terminal.ReadKey();
-  if (!key.click && key.ch == keys::kCtrlC) throw ProgramExit{255, "", false};
+  if (key == CharKey(keys::kCtrlC)) throw ProgramExit{255, "", false};
   return key;
 }
 

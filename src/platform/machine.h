@@ -16,7 +16,7 @@ struct Machine {
   Clock& clock;
 };
 
-// Shows the screen and waits for a key. Ctrl-C ends the program with exit code 255.
+// Shows the screen and waits for a key. A typed Ctrl-C ends the program with exit code 255.
 Key ReadKey(Machine& machine);
 // Shows the screen, then waits.
 void Wait(Machine& machine, int milliseconds);

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "platform/terminal.h"
 
@@ -21,6 +22,9 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& Push(Key key);
   // Each byte of the CP437 text as a key of its own.
   ScriptedTerminal& Type(const std::string& text);
+  // The keys of a bracketed paste of these bytes (UTF-8 text), as the real terminal
+  // decodes them: begin mark, characters, end mark.
+  ScriptedTerminal& PasteText(std::string_view bytes);
 
   std::deque<Key> keys;
   Screen last_shown;

@@ -27,8 +27,10 @@
 namespace rod {
 namespace {
 
-constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
-constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
+// Mouse reports, and bracketed paste so that pasted text arrives marked as such: on once
+// curses has started, off again on every way out.
+constexpr char kMouseAndPasteOn[] = "\033[?1000h\033[?1006h\033[?2004h";
+constexpr char kMouseAndPasteOff[] = "\033[?2004l\033[?1006l\033[?1000l";
 // Exit code of a session whose terminal went away, as after SIGHUP.
 constexpr int kHangUpCode = 129;
 
@@ -260,8 +262,8 @@ Capabilities SetUp(UndoStack& undo, int& tty_fd) {
     endwin();
     delscreen(screen);
   });
-  const std::string reset =
-      std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  const std::string reset = std::string(kMouseAndPasteOff) + Capability("sgr0") +
+                            Capability("cnorm") + Capability("rmcup");
   SetEmergencyRestore(tty_fd, mode, reset);
   undo.Push([] { ClearEmergencyRestore(); });
 
@@ -275,8 +277,8 @@ Capabilities SetUp(UndoStack& undo, int& tty_fd) {
   typeahead(-1);
   SetUpColours(caps, undo);
 
-  WriteAll(tty_fd, kMouseOn);
-  undo.Push([tty_fd] { WriteAll(tty_fd, kMouseOff); });
+  WriteAll(tty_fd, kMouseAndPasteOn);
+  undo.Push([tty_fd] { WriteAll(tty_fd, kMouseAndPasteOff); });
   return caps;
 }
 

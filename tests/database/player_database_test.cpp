@@ -91,6 +91,31 @@ TEST(PlayerDatabase, ReadsRecordsByIndexAcrossTheWholeFile) {
   }
 }
 
+// A sparse file of more records than 32 bits can count; only its first and last records
+// hold data, the rest is a hole of zero bytes.
+TEST(PlayerDatabase, RecordsBeyondFourBillionAreCountedReadAndWritten) {
+  constexpr uint64_t kCount = (uint64_t{1} << 32) + 2;
+  constexpr uint64_t kLast = kCount - 1;
+  DatabaseFixture fixture(PatternFile(1));
+  if (!testing::ResizeFile(fixture.file(), kCount * kRecordSize))
+    GTEST_SKIP() << "the file system refuses a file of " << kCount * kRecordSize << " bytes";
+  testing::PatchFile(fixture.file(), kLast * kRecordSize, PatternRecordBytes(7));
+  Database& database = fixture.database;
+  EXPECT_EQ(CountRecords(database), kCount);
+  database.CurrentIndex = kLast;
+  ReadCurrentRecord(database);
+  EXPECT_EQ(testing::ToString(PackRecord(database.CurrentRecord)), PatternRecordBytes(7));
+  database.CurrentRecord.Gems = 1234;
+  WriteCurrentRecord(database);
+  ReadSearchRecord(database, kLast);
+  PlayerRecord expected = UnpackRecord(testing::ToRecordBytes(PatternRecordBytes(7)));
+  expected.Gems = 1234;
+  EXPECT_EQ(PackRecord(database.SearchRecord), PackRecord(expected));
+  // Where an index cut to 32 bits would have landed: still the hole.
+  ReadSearchRecord(database, kLast & 0xFFFFFFFF);
+  EXPECT_EQ(PackRecord(database.SearchRecord), RecordBytes{});
+}
+
 TEST(PlayerDatabase, WritingARecordChangesExactlyItsBytes) {
   for (const uint32_t index : {0u, 2u, 4u, 299u}) {
     const std::string before = PatternFile(index < 5 ? 5 : 300, 33);
@@ -180,6 +205,7 @@ TEST(PlayerDatabase, EveryFailingStepEndsTheProgramWithItsError) {
       {"ReadCurrentRecord", FileCall::kClose, kDosInvalidHandle},
       {"WriteCurrentRecord", FileCall::kOpen, kDosAccessDenied},
       {"WriteCurrentRecord", FileCall::kSeek, kDosSeekError},
+      {"WriteCurrentRecord", FileCall::kRead, kDosReadError},
       {"WriteCurrentRecord", FileCall::kWrite, kDosWriteError},
       {"WriteCurrentRecord", FileCall::kClose, kDosWriteError},
       {"ReadSearchRecord", FileCall::kRead, kDosReadError},

@@ -80,7 +80,8 @@ TEST(ResetStats, EveryFieldOffTargetGivesItsBoxInTheTableOrder) {
   PlayerRecord reset = AtTargets();
   EXPECT_EQ(run.StoredBytes(0), ToString(PackRecord(reset)));
   EXPECT_EQ(run.StoredBytes(1), ToString(PackRecord(MakePlayer("Other", "Other"))));
-  EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'W', 0}}));
+  // The write-back reads the record as it is now, then writes it.
+  EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'R', 0}, {'W', 0}}));
   EXPECT_EQ(run.Text(59, 5, 4), "160 ");
   EXPECT_EQ(run.Text(58, 7, 5), "Nope!");
   EXPECT_EQ(run.Text(22, 11, 5), "None ");

@@ -54,7 +54,7 @@ std::string Report(int code, const std::string& place) {
 
 // Until the toggle's write, the start-up's calls in order: RODEDEDA.CFG's open, read and
 // close; record 0's open, seek, read and close; the count's open, size and close. Then the
-// write's open, seek, write and close, and the step's count and read.
+// write-back's open, seek, read, seek, write and close, and the step's count and read.
 TEST(FileFailure, EachOperationFailingInTurnEndsWithItsReport) {
   const std::string cfg = "ReadConfiguration (RODEDEDA.CFG)";
   const std::string read = "ReadCurrentRecord (GLIMPLAY.DAT)";
@@ -79,10 +79,12 @@ TEST(FileFailure, EachOperationFailingInTurnEndsWithItsReport) {
       {FileCall::kClose, 3, kDosInvalidHandle, count, false},
       {FileCall::kOpen, 4, kDosAccessDenied, write, false},
       {FileCall::kSeek, 2, kDosSeekError, write, false},
+      {FileCall::kRead, 3, kDosReadError, write, false},
+      {FileCall::kSeek, 3, kDosSeekError, write, false},
       {FileCall::kWrite, 1, kDosWriteError, write, false},
       {FileCall::kClose, 4, kDosWriteError, write, true},
       {FileCall::kOpen, 5, kDosAccessDenied, count, true},
-      {FileCall::kRead, 3, kDosReadError, read, true},
+      {FileCall::kRead, 4, kDosReadError, read, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Report(c.error, c.place));

@@ -1,8 +1,10 @@
 // A randomized soak of the whole editor: thousands of seeded command sequences (field boxes
 // answered in every way, toggles, steps, resets, searches accepted and declined, noise keys)
-// against a small model of GLIMPLAY.DAT that predicts every byte of every record. After
-// each command the file must equal the model and the record screen must show the record
-// the model expects.
+// against a small model of GLIMPLAY.DAT that predicts every byte of every record. Between
+// keys a simulated other process writes random fields of random records, and the model
+// merges each write-back as the editor must: the fields the operator changed over the
+// file's. After each command the file must equal the model and the record screen must show
+// the record the model expects, with every value the write-back brought in.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,26 +13,37 @@
 #include <random>
 
 #include "console/color_codes.h"
+#include "console/text.h"
 #include "database/player_record.h"
+#include "editor/field_table.h"
 #include "platform/posix_file_system.h"
 #include "platform/scripted_terminal.h"
 #include "support/editor_session.h"
+#include "support/file_fixture.h"
 #include "toolkit/box_style.h"
 
 namespace rod {
 namespace {
 
+// Bytes the other process writes into the file.
+struct Patch {
+  uint64_t offset;
+  std::string bytes;
+};
+
 // One key for the editor; with `click`, a click on the box button of that label, found on
-// the screen as it is when the key is due.
+// the screen as it is when the key is due. The other process writes `patches` just before.
 struct Step {
   Key key;
   const char* click = nullptr;
+  std::vector<Patch> patches = {};
 };
 
 // Hands out planned steps; asks for the next command's steps when they run out.
 class SoakTerminal : public Terminal {
  public:
-  explicit SoakTerminal(std::function<void()> plan_next) : plan_next_(std::move(plan_next)) {}
+  SoakTerminal(std::function<void()> plan_next, std::function<void(const Patch&)> other)
+      : plan_next_(std::move(plan_next)), other_(std::move(other)) {}
 
   void Present(const Screen& screen) override { shown = screen; }
   void Beep() override {}
@@ -39,6 +52,7 @@ class SoakTerminal : public Terminal {
     if (steps.empty()) throw ScriptEnded{};
     const Step step = steps.front();
     steps.pop_front();
+    for (const Patch& patch : step.patches) other_(patch);
     return step.click ? ClickOn(step.click) : step.key;
   }
 
@@ -63,6 +77,7 @@ class SoakTerminal : public Terminal {
   }
 
   std::function<void()> plan_next_;
+  std::function<void(const Patch&)> other_;
 };
 
 // Where a number field lies in the record and what its box accepts.
@@ -79,6 +94,18 @@ constexpr NumberField kNumberFields[] = {
     {'B', 85, 2, 16000}, {'C', 87, 2, 16000}, {'D', 89, 4, 1000000000}, {'E', 93, 4, 1000000000},
 };
 constexpr size_t kFairyRescue = 76;
+
+// Where a field lies in the record; a name with its length byte and all its room.
+struct Span {
+  size_t offset;
+  size_t size;
+};
+
+std::vector<Span> FieldSpans() {
+  std::vector<Span> spans = {{0, 51}, {51, 21}, {kFairyRescue, 1}};
+  for (const NumberField& f : kNumberFields) spans.push_back({f.offset, f.size});
+  return spans;
+}
 
 using Record = std::string;  // 97 bytes
 
@@ -122,9 +149,16 @@ std::string Upper(std::string text) {
 
 class Soak {
  public:
-  explicit Soak(uint32_t seed) : random_(seed), terminal_([this] { PlanNext(); }) {
+  explicit Soak(uint32_t seed)
+      : random_(seed),
+        terminal_([this] { PlanNext(); },
+                  [this](const Patch& patch) {
+                    testing::PatchFile(session_->DatabaseFile(), patch.offset, patch.bytes);
+                  }) {
     const int count = 1 + Below(5);
     for (int i = 0; i < count; ++i) model_.push_back(RandomRecord());
+    shown_ = base_ = model_[0];
+    Drawn();
     tail_ = std::string(Below(3) == 0 ? Below(kRecordSize) : 0, '\x5A');
     debug_ = Below(2) == 0;
     commands_left_ = 4 + Below(12);
@@ -181,7 +215,67 @@ class Soak {
     return bytes + tail_;
   }
 
-  Record& Current() { return model_[index_]; }
+  // The operator's copy of the record on screen, as the field editors change it.
+  Record& Current() { return shown_; }
+
+  // The editor's write-back: each field the operator changed since the record was read goes
+  // over the file's; every other field stays as the file has it. The editor then holds what
+  // it wrote.
+  void WriteBack() {
+    Record& file = model_[index_];
+    for (const Span& f : spans_)
+      if (shown_.compare(f.offset, f.size, base_, f.offset, f.size) != 0)
+        file.replace(f.offset, f.size, shown_, f.offset, f.size);
+    shown_ = base_ = file;
+  }
+
+  // The record screen drawn whole for the operator's copy.
+  void Drawn() {
+    tainted_ =
+        (NameText(shown_, kRealName) + NameText(shown_, kLordName)).find('~') != std::string::npos;
+  }
+
+  // After a field editor: the write-back, then the whole screen redrawn when it brought in
+  // more than the edited field, else that one value.
+  void WrittenBack(const Record& before, Span edited) {
+    WriteBack();
+    Record same = shown_;
+    same.replace(edited.offset, edited.size, before, edited.offset, edited.size);
+    if (same != before) {
+      Drawn();
+    } else if (edited.size > 1 &&
+               NameText(shown_, {edited.offset, edited.size - 1}).find('~') != std::string::npos) {
+      tainted_ = true;
+    }
+  }
+
+  // Between keys: now and then the other process writes a few fields of the records, the
+  // one on screen most often. The model takes them at once: each lands before the file
+  // effect of the command whose key it precedes.
+  std::vector<Patch> OtherProcess() {
+    std::vector<Patch> patches;
+    if (Below(2) == 0) return patches;
+    const uint32_t count = 1 + Below(3);
+    for (uint32_t i = 0; i < count; ++i) {
+      const size_t record = Below(2) == 0 ? index_ : Below(static_cast<uint32_t>(model_.size()));
+      const Span f = spans_[Below(static_cast<uint32_t>(spans_.size()))];
+      std::string bytes(f.size, '\0');
+      for (char& c : bytes) c = static_cast<char>(Below(256));
+      if (f.size > 1) {  // a name: mostly a plain one of a valid length
+        if (Below(2) == 0) {
+          static const std::string kChars = "abcdefghijklmnopqrstuvwxyz ABCDEFGH`%$@!0123";
+          bytes[0] = static_cast<char>(Below(static_cast<uint32_t>(f.size)));
+          for (size_t at = 1; at < f.size; ++at) bytes[at] = kChars[Below(kChars.size())];
+        }
+      } else if (f.offset != kFairyRescue && Below(2) == 0) {
+        bytes[0] = static_cast<char>(Below(11));
+      }
+      model_[record].replace(f.offset, f.size, bytes);
+      patches.push_back({record * kRecordSize + f.offset, bytes});
+    }
+    log_ += '+';
+    return patches;
+  }
 
   void Push(Key key) { terminal_.steps.push_back(Step{key, nullptr}); }
   void Click(const char* label) { terminal_.steps.push_back(Step{Key{}, label}); }
@@ -229,27 +323,35 @@ class Soak {
 
   void PlanNext() {
     if (!Check()) throw ScriptEnded{};
+    std::vector<Patch> patches = OtherProcess();
+    // The search reads the file between its keys, so the other process writes before it.
+    bool before_all = false;
     if (commands_left_-- == 0) {
       Command('Q');
       CloseMessage(true);
       finished_ = true;
-      return;
+    } else {
+      switch (Below(10)) {
+        case 0:
+        case 1:
+        case 2: NumberCommand(kNumberFields[Below(std::size(kNumberFields))]); break;
+        case 3: NameCommand(Below(2) == 0 ? '1' : '2'); break;
+        case 4: ToggleCommand(); break;
+        case 5: StepCommand(Below(2) == 0); break;
+        case 6: ResetCommand(); break;
+        case 7:
+          SearchCommand();
+          before_all = true;
+          break;
+        case 8: NumberCommand(kNumberFields[0]); break;
+        default: Noise(); break;
+      }
     }
-    switch (Below(10)) {
-      case 0:
-      case 1:
-      case 2: NumberCommand(kNumberFields[Below(std::size(kNumberFields))]); break;
-      case 3: NameCommand(Below(2) == 0 ? '1' : '2'); break;
-      case 4: ToggleCommand(); break;
-      case 5: StepCommand(Below(2) == 0); break;
-      case 6: ResetCommand(); break;
-      case 7: SearchCommand(); break;
-      case 8: NumberCommand(kNumberFields[0]); break;
-      default: Noise(); break;
-    }
+    const size_t at = before_all ? 0 : Below(static_cast<uint32_t>(terminal_.steps.size()));
+    terminal_.steps[at].patches = std::move(patches);
   }
 
-  // The file equals the model, and the record screen shows the record on screen.
+  // The file equals the model, and the record screen shows the operator's copy.
   bool Check() {
     if (session_->Database() != FileBytes()) {
       failure_ = "the file differs from the model after " + log_;
@@ -257,17 +359,41 @@ class Soak {
     }
     const std::string position =
         "Record Number: " + std::to_string(index_ + 1) + " of " + std::to_string(model_.size());
-    // A tilde in a name is a console command, free to move the cursor or clear the screen.
-    const bool plain_names =
-        (NameText(Current(), kRealName) + NameText(Current(), kLordName)).find('~') ==
-        std::string::npos;
     if (terminal_.shown.GetCursor().visible ||
-        (plain_names && terminal_.shown.RowText(2).find(position) == std::string::npos)) {
+        (!tainted_ && terminal_.shown.RowText(2).find(position) == std::string::npos)) {
       failure_ = "the record screen does not show \"" + position + "\" after " + log_;
       return false;
     }
+    if (!tainted_) {
+      for (const NumberField& f : kNumberFields) {
+        if (ShowsValue(f.key, NumberText(f))) continue;
+        failure_ = std::string("the screen does not show field ") + f.key + " as " + NumberText(f) +
+                   " after " + log_;
+        return false;
+      }
+      if (!ShowsValue('7', shown_[kFairyRescue] != 0 ? "Yes! " : "Nope!")) {
+        failure_ = "the screen does not show the fairy rescue flag after " + log_;
+        return false;
+      }
+    }
     log_ += ' ';
     return true;
+  }
+
+  std::string NumberText(const NumberField& f) const {
+    const int32_t value = ReadNumber(shown_, f);
+    if (f.key == '3') return IntToText(value);
+    if (value == 0) return "None";
+    return f.size == 1 ? IntToText(value) : FormatThousands(value);
+  }
+
+  // The value stands at its place on the record screen, with a blank or the edge behind it.
+  bool ShowsValue(char key, const std::string& text) const {
+    const FieldSpec& field = *FindField(key);
+    const std::string row = terminal_.shown.RowText(field.value_row);
+    const size_t at = static_cast<size_t>(field.value_col - 1);
+    return row.compare(at, text.size(), text) == 0 &&
+           (at + text.size() >= row.size() || row[at + text.size()] == ' ');
   }
 
   void Noise() {
@@ -280,7 +406,11 @@ class Soak {
 
   void NumberCommand(const NumberField& f) {
     Command(f.key);
-    if (f.key == '3' && !debug_) return;  // a notice and a redraw, nothing written
+    if (f.key == '3' && !debug_) {  // a notice and a redraw, nothing written
+      Drawn();
+      return;
+    }
+    const Record before = shown_;
     const int32_t value = ReadNumber(Current(), f);
     const bool in_bounds = value >= 0 && value <= f.upper;
     const int32_t typed = Below(3) == 0
@@ -334,11 +464,14 @@ class Soak {
       }
     }
     WriteNumber(Current(), f, result);
+    WrittenBack(before, {f.offset, f.size});
+    if (f.key == '3') Drawn();  // the player number's command ends with a whole redraw
   }
 
   void NameCommand(char key) {
     const NameField n = key == '1' ? kRealName : kLordName;
     Command(key);
+    const Record before = shown_;
     const std::string now = NameText(Current(), n);
     static const std::string kTyped = "abcXYZ `@~%$0123456789\x82\xe1\xfe";
     std::string typed;
@@ -373,12 +506,15 @@ class Soak {
         break;
     }
     StoreName(Current(), n, result);
+    WrittenBack(before, {n.offset, n.room + 1});
   }
 
   void ToggleCommand() {
     Command('7');
+    const Record before = shown_;
     char& flag = Current()[kFairyRescue];
     if (flag == 0 || flag == 1) flag = static_cast<char>(1 - flag);
+    WrittenBack(before, {kFairyRescue, 1});
   }
 
   void StepCommand(bool forward) {
@@ -389,6 +525,8 @@ class Soak {
     } else {
       index_ = index_ == 0 ? last : index_ - 1;
     }
+    shown_ = base_ = model_[index_];
+    Drawn();
   }
 
   void ResetCommand() {
@@ -409,6 +547,8 @@ class Soak {
       WriteNumber(r, kNumberFields[i], 0);
     }
     for (int i = 0; i < boxes; ++i) CloseMessage(true);
+    WriteBack();
+    Drawn();
   }
 
   // The visible text of a coded name, as the search compares it.
@@ -469,6 +609,8 @@ class Soak {
         default: Click("Yes"); break;
       }
       index_ = candidates[declined];
+      shown_ = base_ = model_[index_];
+      Drawn();
     } else {
       CloseMessage(true);
     }
@@ -477,9 +619,15 @@ class Soak {
   std::mt19937 random_;
   SoakTerminal terminal_;
   testing::EditorSession* session_ = nullptr;
-  std::vector<Record> model_;
-  std::string tail_;  // a partial record behind the last whole one
+  const std::vector<Span> spans_ = FieldSpans();
+  std::vector<Record> model_;  // the records of the file
+  std::string tail_;           // a partial record behind the last whole one
   size_t index_ = 0;
+  Record shown_;  // the record on screen with the operator's changes
+  Record base_;   // that record as the editor last read or wrote it
+  // A name drawn on the screen holds a tilde, a console command that may have moved or
+  // cleared what was drawn; the screen is not checked until it is drawn whole again.
+  bool tainted_ = false;
   bool debug_ = false;
   int commands_left_ = 0;
   bool finished_ = false;

@@ -83,4 +83,23 @@ ChildHoldingLock::~ChildHoldingLock() {
   waitpid(child_, &status, 0);
 }
 
+void WriteInAnotherProcess(const std::string& path, uint64_t offset, const std::string& bytes) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    const int fd = open(path.c_str(), O_RDWR);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool written = fd >= 0 && fcntl(fd, F_OFD_SETLKW, &lock) == 0 &&
+                         pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+                             static_cast<ssize_t>(bytes.size());
+    _exit(written && close(fd) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("the other process could not write " + path);
+}
+
 }  // namespace rod::testing

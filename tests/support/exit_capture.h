@@ -1,10 +1,12 @@
 // Catching the end of the program in tests: the ProgramExit an action ends with, in this
 // process or in a forked child (for limits and signals that must not touch the test run),
-// and a forked child that holds a file's exclusive lock while it lives.
+// a forked child that holds a file's exclusive lock while it lives, and one that writes
+// into a file under that lock, as the module does between two keys of the operator.
 #pragma once
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,5 +32,9 @@ class ChildHoldingLock {
   pid_t child_ = -1;
   int release_fd_ = -1;
 };
+
+// Another process that waits for the file's exclusive lock, writes `bytes` at `offset` and
+// ends.
+void WriteInAnotherProcess(const std::string& path, uint64_t offset, const std::string& bytes);
 
 }  // namespace rod::testing

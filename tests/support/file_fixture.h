@@ -2,6 +2,7 @@
 // change of the current directory, and whole-file reads and writes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace rod::testing {
@@ -34,6 +35,10 @@ class ChangeDirectory {
 };
 
 void WriteFile(const std::string& path, const std::string& bytes);
+// Writes `bytes` over the file's bytes from `offset` on, in place.
+void PatchFile(const std::string& path, uint64_t offset, const std::string& bytes);
+// Makes the file `size` bytes long, the new part a hole; false when the file system refuses.
+bool ResizeFile(const std::string& path, uint64_t size);
 // The whole file; an empty text when it cannot be read.
 std::string ReadFile(const std::string& path);
 bool PathExists(const std::string& path);
