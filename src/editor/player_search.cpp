@@ -22,7 +22,7 @@ bool Contains(const std::string& text, const std::string& key) {
 
 // Contains(UpperCase(text), key), without the upper-cased copy.
 bool ContainsUpperCased(std::string_view text, const std::string& key) {
-  return !key.empty() &&
+  return !key.empty() && key.size() <= text.size() &&
          std::search(text.begin(), text.end(), key.begin(), key.end(), [](char ch, char wanted) {
            return UpperCaseChar(ch) == wanted;
          }) != text.end();
@@ -33,8 +33,8 @@ bool ContainsUpperCased(std::string_view text, const std::string& key) {
 // stripping to tell.
 bool HoldsInOrder(std::string_view text, const std::string& key) {
   size_t next = 0;
-  for (const char ch : text) {
-    if (next < key.size() && UpperCaseChar(ch) == key[next]) ++next;
+  for (size_t at = 0; at < text.size() && next < key.size(); ++at) {
+    if (UpperCaseChar(text[at]) == key[next]) ++next;
   }
   return next == key.size();
 }
