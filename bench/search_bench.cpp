@@ -164,10 +164,10 @@ int Trace(int records) {
     Mark("end");
   }
   const SetUp& absolute = set_ups.back();
-  Mark("write-back floor");
+  Mark("floor, record write-back");
   WriteBackFloor(absolute.real_path, records);
   Mark("end");
-  Mark("write-back");
+  Mark("record write-back");
   WriteBack(absolute, records);
   Mark("end");
   return 0;
@@ -194,7 +194,7 @@ void Report(const std::string& what, const std::string& target, const std::vecto
 int main(int argc, char** argv) {
   using namespace rod::bench;
   if (argc > 2 && std::strcmp(argv[1], "trace") == 0) return Trace(std::max(1, std::atoi(argv[2])));
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   ScratchDir scratch("rodededa-search");
   const std::vector<SetUp> set_ups = MakeSetUps(scratch.path(), kRecords);
   const SetUp& absolute = set_ups.back();
@@ -214,6 +214,6 @@ int main(int argc, char** argv) {
     std::printf("set-up %zu: %s\n", i + 1, set_ups[i].name.c_str());
     Report("search, set-up " + std::to_string(i + 1), "<1.15", search[i], floor[i]);
   }
-  Report("write-back", "-", write_back, write_floor);
+  Report("record write-back", "-", write_back, write_floor);
   return 0;
 }

@@ -28,7 +28,7 @@ awk -v records="$records" '
     list = ""
     for (i = 1; i <= n; i++)
       list = list sprintf("%s%.2f %s", i > 1 ? ", " : "", calls[names[i]] / records, names[i])
-    printf "%-18s %5.2f per record: %s\n", label, total / records, list
+    printf "%-24s %5.2f per record: %s\n", label, total / records, list
     printf "FIGURE|system calls per record, %s|%.2f|calls|-\n", label, total / records
     delete calls
     delete names
