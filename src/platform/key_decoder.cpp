@@ -320,6 +320,11 @@ void KeyDecoder::Elapse(int milliseconds) {
   Decode(true);
 }
 
+bool KeyDecoder::HasInterrupt() const {
+  return std::any_of(ready_.begin(), ready_.end(),
+                     [](const DecodedEvent& event) { return event.key == CharKey(keys::kCtrlC); });
+}
+
 DecodedEvent KeyDecoder::TakeEvent() {
   const DecodedEvent event = ready_.front();
   ready_.pop_front();

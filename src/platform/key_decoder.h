@@ -47,6 +47,8 @@ class KeyDecoder {
   // Bytes held back for the rest of a sequence: never more than a short sequence and one feed.
   size_t Held() const { return pending_.size(); }
   bool HasEvent() const { return !ready_.empty(); }
+  // A Ctrl-C typed (never one pasted) is among the events not yet taken.
+  bool HasInterrupt() const;
   DecodedEvent TakeEvent();
 
  private:

@@ -16,6 +16,11 @@ void Wait(Machine& machine, int milliseconds) {
   machine.clock.Wait(milliseconds);
 }
 
+void EndOnExitSignal(Machine& machine) {
+  const int code = machine.terminal.PendingExit();
+  if (code != 0) throw ProgramExit{code, "", false};
+}
+
 void Beep(Machine& machine) { machine.terminal.Beep(); }
 
 }  // namespace rod

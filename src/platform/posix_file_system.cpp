@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -58,8 +57,6 @@ bool IsRegularFile(int fd) {
 }
 
 }  // namespace
-
-PosixFileSystem::PosixFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int PosixFileSystem::Opened(int fd) {
   const size_t index = static_cast<size_t>(fd);

@@ -1,6 +1,6 @@
-// The file system of the running machine, with DOS semantics on Linux. Constructing one
-// sets SIGXFSZ to ignored, so that a file-size limit makes a write fail instead of
-// killing the program, and a write that fails part-way puts back the bytes it overwrote.
+// The file system of the running machine, with DOS semantics on Linux. A write that fails
+// part-way puts back the bytes it overwrote; one beyond the file-size limit fails only where
+// SIGXFSZ is ignored (the program's signal set-up does that).
 // Names are found through RememberedPaths, so that a name used again goes straight to its
 // file. Only regular files are used: the first open of a name (and the first after it was
 // looked up afresh) checks what it opened, and writes and sizes check on every call, so that
@@ -18,8 +18,6 @@ namespace rod {
 
 class PosixFileSystem : public FileSystem {
  public:
-  PosixFileSystem();
-
   int Open(const std::string& name, uint8_t open_mode, int* handle) override;
   int Create(const std::string& name, int* handle) override;
   int Seek(int handle, uint64_t offset) override;

@@ -18,6 +18,7 @@ class ScriptedTerminal : public Terminal {
   void Present(const Screen& screen) override;
   Key ReadKey() override;
   void Beep() override { ++beeps; }
+  int PendingExit() override { return pending_exit; }
 
   ScriptedTerminal& Push(Key key);
   // Each byte of the CP437 text as a key of its own.
@@ -31,6 +32,8 @@ class ScriptedTerminal : public Terminal {
   int presents = 0;
   int beeps = 0;
   int keys_read = 0;
+  // What PendingExit reports: set it to let an exit signal arrive.
+  int pending_exit = 0;
 };
 
 }  // namespace rod

@@ -257,6 +257,26 @@ TEST(KeyDecoder, APasteWaitsForItsEndMarkHoweverLate) {
   EXPECT_EQ(Events(decoder), (std::vector{kPasteEnds, K(CharKey(keys::kEsc))}));
 }
 
+// Long work looks for a typed Ctrl-C among the keys not yet read; a pasted one is no key.
+TEST(KeyDecoder, OnlyATypedCtrlCIsAnInterrupt) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool interrupt;
+  } cases[] = {
+      {"typed alone", "\x03", true},
+      {"typed behind other keys", "ab\x1b[A\x03", true},
+      {"pasted", Bracketed("a\x03b"), false},
+      {"no Ctrl-C", "x\x1b[B", false},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    decoder.Feed(c.bytes);
+    decoder.Elapse(KeyDecoder::kEscTimeoutMs);
+    EXPECT_EQ(decoder.HasInterrupt(), c.interrupt) << c.what;
+  }
+}
+
 TEST(KeyDecoder, AHugePasteIsPassedOnAsItArrives) {
   KeyDecoder decoder;
   decoder.Feed(kPasteBegin);

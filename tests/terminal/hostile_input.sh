@@ -58,9 +58,9 @@ long "APC" "${esc}_$(repeat 300 c)$st"
 long "PM" "$esc^$(repeat 300 7)"$'\a'
 long "SOS" "${esc}X$(repeat 300 '*')$st"
 
-# A paste of commands onto the record screen: nothing runs, one beep.
+# A paste of commands onto the record screen, a Ctrl-C among them: nothing runs, one beep.
 [ "$(tt_format '#{window_bell_flag}')" = 0 ] || fail "a bell before the paste"
-tt_tmux set-buffer -- '*7Xq1]'
+tt_tmux set-buffer -- $'*7X\003q1]'
 tt_tmux paste-buffer -p
 unchanged "paste on the record screen"
 [ "$(tt_format '#{window_bell_flag}')" = 1 ] || fail "paste on the record screen: no beep"
