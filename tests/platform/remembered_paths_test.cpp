@@ -67,19 +67,23 @@ TEST(RememberedPaths, FollowsARenamedDirectoryAndReportsOneMovedAway) {
   MakeDirectory(dir / "igm");
   WriteFile(dir / "igm/glimplay.dat", "records");
   ChangeDirectory cd(dir.path());
-  for (const std::string& name :
-       {std::string("IGM\\GLIMPLAY.DAT"), dir.path() + "/IGM/GLIMPLAY.DAT"}) {
-    SCOPED_TRACE(name);
+  for (const std::string& directory : {std::string("IGM\\"), dir.path() + "/IGM/"}) {
+    SCOPED_TRACE(directory);
+    const std::string name = directory + "GLIMPLAY.DAT";
+    const std::string pattern = directory + "*.DAT";
     PosixFileSystem files;
     ASSERT_EQ(Contents(files, name), "records");
+    ASSERT_TRUE(files.Exists(pattern));
 
     Rename(dir / "igm", dir / "Igm");
     EXPECT_EQ(Contents(files, name), "records");
     EXPECT_TRUE(files.Exists(name));
+    EXPECT_TRUE(files.Exists(pattern));
 
     Rename(dir / "Igm", dir / "elsewhere");
     EXPECT_EQ(Contents(files, name), "error 3");
     EXPECT_FALSE(files.Exists(name));
+    EXPECT_FALSE(files.Exists(pattern));
 
     Rename(dir / "elsewhere", dir / "igm");
     EXPECT_EQ(Contents(files, name), "records");
