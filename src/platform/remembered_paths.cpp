@@ -7,10 +7,11 @@
 
 namespace rod {
 
-RememberedPaths::Entry* RememberedPaths::Find(const std::string& name) {
+RememberedPaths::Entry* RememberedPaths::Find(const std::string& name, bool* looked_up) {
   for (auto& [known, entry] : entries_) {
     if (known == name) return &entry;
   }
+  *looked_up = true;
   std::optional<std::string> path = ResolvePath(name);
   if (!path) return nullptr;
   return &entries_.emplace_back(name, Entry{std::move(*path)}).second;

@@ -22,20 +22,19 @@ class RememberedPaths {
     bool regular_file = false;
   };
 
-  // The entry of `name`, looked up with ResolvePath at its first use; nullptr when the name
-  // reaches no path (a drive prefix, a NUL byte). An entry lives as long as this object.
-  Entry* Find(const std::string& name);
-
   // Makes `call(path)`, a system call giving -1 with errno on failure, on the path of
-  // `name`. When it fails because an entry on the way is missing (ENOENT, ENOTDIR), the
-  // name is looked up afresh and, when it now leads elsewhere, the call is made once more.
-  // `*entry` is the name's entry; when it is nullptr the result is -1.
+  // `name`, found with ResolvePath at the name's first use. When it fails on a remembered
+  // path because an entry on the way is missing (ENOENT, ENOTDIR), the name is looked up
+  // afresh and, when it now leads elsewhere, the call is made once more. `*entry` is the
+  // name's entry, which lives as long as this object; it is nullptr, and the result -1,
+  // when the name reaches no path (a drive prefix, a NUL byte).
   template <typename Call>
   int OnPath(const std::string& name, Entry** entry, Call call) {
-    *entry = Find(name);
+    bool looked_up = false;
+    *entry = Find(name, &looked_up);
     if (*entry == nullptr) return -1;
     const int result = call((*entry)->path.c_str());
-    if (result >= 0 || (errno != ENOENT && errno != ENOTDIR)) return result;
+    if (result >= 0 || looked_up || (errno != ENOENT && errno != ENOTDIR)) return result;
     const int error = errno;
     if (LookAgain(name, **entry)) return call((*entry)->path.c_str());
     errno = error;
@@ -43,6 +42,8 @@ class RememberedPaths {
   }
 
  private:
+  // `*looked_up` tells whether the name was looked up just now, at its first use.
+  Entry* Find(const std::string& name, bool* looked_up);
   // True when the name now leads to another path.
   bool LookAgain(const std::string& name, Entry& entry);
 
