@@ -31,7 +31,7 @@ needs() {
         "|tmux:has_tmux groff-base:has_groff dpkg-dev:has_shlibdeps|ccache:has_ccache"
       ;;
     package) echo "$build dpkg-dev:has_shlibdeps||" ;;
-    bench) echo "$build libbenchmark-dev:has_benchmark||" ;;
+    bench) echo "$build libbenchmark-dev:has_benchmark strace:has_strace||" ;;
     *) echo "ensure_packages.sh: unknown target '$1'" >&2; exit 2 ;;
   esac
 }
@@ -43,6 +43,7 @@ has_groff() { has groff; }
 has_shlibdeps() { has dpkg-shlibdeps; }
 has_ccache() { has ccache; }
 has_benchmark() { installed libbenchmark-dev; }
+has_strace() { has strace; }
 
 # missing "package:check ...": the packages whose check fails.
 missing() {

@@ -35,7 +35,10 @@ RecordBytes ReadRecord(Database& database, uint64_t index, const char* operation
 }  // namespace
 
 void ComposeDatabasePath(Database& database) {
+  // Every operation on the file asks for the path, and the directory is set once a run.
+  if (database.DatabasePathFrom == database.IgmDirectory) return;
   database.DatabasePath = CutText(UpperCase(database.IgmDirectory + "GLIMPLAY.DAT"));
+  database.DatabasePathFrom = database.IgmDirectory;
 }
 
 void ReadCurrentRecord(Database& database) {
