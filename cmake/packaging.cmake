@@ -12,7 +12,9 @@ add_custom_target(manual ALL DEPENDS ${PROJECT_BINARY_DIR}/rodededa.1.gz)
 
 install(TARGETS rodededa RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/rodededa.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md CHANGELOG.md docs/record_screen.svg DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Where the README's picture link expects it.
+install(FILES docs/record_screen.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rodededa)

@@ -30,7 +30,7 @@ dpkg-deb -x "$package" "$root"
 manual="$root/usr/share/man/man1/rodededa.1.gz"
 gzip -dc "$manual" 2>/dev/null | head -n 1 | grep -q '^\.TH RODEDEDA 1 ' ||
   fail "no manual at usr/share/man/man1/rodededa.1.gz"
-for doc in README.md CHANGELOG.md record_screen.svg; do
+for doc in README.md CHANGELOG.md docs/record_screen.svg; do
   [ -s "$root/usr/share/doc/rodededa/$doc" ] || fail "no usr/share/doc/rodededa/$doc"
 done
 

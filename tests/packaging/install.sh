@@ -12,7 +12,7 @@ env -u MAKEFLAGS -u MAKELEVEL make -s -C "$SOURCE_DIR" install BUILD="$BUILD_DIR
 want="$prefix/bin/rodededa
 $prefix/share/doc/rodededa/CHANGELOG.md
 $prefix/share/doc/rodededa/README.md
-$prefix/share/doc/rodededa/record_screen.svg
+$prefix/share/doc/rodededa/docs/record_screen.svg
 $prefix/share/man/man1/rodededa.1.gz"
 got="$(cd "$root" && find . -type f | sed 's|^\.||' | LC_ALL=C sort)"
 [ "$got" = "$want" ] || fail "installed files:
