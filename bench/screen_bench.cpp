@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "console/text.h"
 #include "editor/record_screen.h"
+#include "platform/ascii_case.h"
 #include "platform/posix_file_system.h"
 #include "platform/scripted_terminal.h"
 

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "console/text.h"
 #include "editor/player_search.h"
+#include "platform/ascii_case.h"
 #include "platform/posix_file_system.h"
 #include "platform/scripted_terminal.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "console/text.h"
 #include "database/player_database.h"
+#include "platform/ascii_case.h"
 #include "platform/posix_file_system.h"
 
 namespace rod::bench {

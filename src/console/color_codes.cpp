@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/text.h"
+#include "platform/ascii_case.h"
 
 namespace rod {
 namespace {
@@ -12,12 +13,10 @@ namespace {
 constexpr std::string_view kColorChars = "1234567890!@#$%";
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 }  // namespace
 
 size_t TildeCommandLength(char letter) {
-  switch (Upper(letter)) {
+  switch (UpperCaseChar(letter)) {
     case 'B':
     case 'F': return 3;
     case 'C':
@@ -38,7 +37,7 @@ std::string TranslateBacktickCodes(std::string text) {
       text.erase(at);
       break;
     }
-    const char code = Upper(text[at + 1]);
+    const char code = UpperCaseChar(text[at + 1]);
     const size_t color = kColorChars.find(code);
     if (color != std::string_view::npos) {
       const std::string command = std::string("~C0") + kHexDigits[color + 1];
@@ -52,11 +51,6 @@ std::string TranslateBacktickCodes(std::string text) {
     }
   }
   return text;
-}
-
-int HexDigitValue(char ch) {
-  const size_t value = kHexDigits.find(Upper(ch));
-  return value != std::string_view::npos ? static_cast<int>(value) : 0;
 }
 
 std::string StripColorCodes(const ColorConsole& console, const std::string& text) {

@@ -17,9 +17,6 @@ std::string TranslateBacktickCodes(std::string text);
 // 3 for B and F, 4 for C, X and Y (either case); 1 for any other letter, the tilde alone.
 size_t TildeCommandLength(char letter);
 
-// 0-15 for a hex digit of either case, 0 for any other character.
-int HexDigitValue(char ch);
-
 // Exactly the characters the writers show of the text: codes and commands removed, including
 // commands cut short by the end of the text.
 std::string StripColorCodes(const ColorConsole& console, const std::string& text);

@@ -5,13 +5,13 @@
 
 #include "console/text.h"
 #include "console/text_file.h"
+#include "platform/dos_path.h"
 #include "platform/program_exit.h"
 
 namespace rod {
 namespace {
 
 constexpr size_t kEndOfFileWindow = 128;
-constexpr uint8_t kEndOfFileMark = 26;
 constexpr size_t kCensorLineCapacity = 10;
 constexpr int kCensorLines = 7;
 
@@ -51,12 +51,12 @@ void DeleteFileIfPresent(FileSystem& files, const std::string& name) {
 std::string AddBackslash(const std::string& path) {
   if (path.empty()) return path;
   const char last = path.back();
-  if (last == '\\' || last == '/' || last == ':' || last == '\0') return path;
+  if (IsSeparator(last) || last == ':' || last == '\0') return path;
   return CutText(path + '/');
 }
 
 std::string RemoveBackslash(std::string path) {
-  if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  if (!path.empty() && IsSeparator(path.back())) path.pop_back();
   return path;
 }
 

@@ -1,6 +1,6 @@
 #include "console/key_set.h"
 
-#include "console/text.h"
+#include "platform/ascii_case.h"
 
 namespace rod {
 
@@ -10,7 +10,7 @@ char ReadKeyFromSet(Machine& machine, const std::string& keys) {
     // Pasted text is never a command: the whole paste gets one beep.
     if (key.paste == Paste::kBegin) Beep(machine);
     if (key.paste != Paste::kNone || key.click || key.ch == 0) continue;
-    const char ch = UpperCase(std::string(1, static_cast<char>(key.ch)))[0];
+    const char ch = UpperCaseChar(static_cast<char>(key.ch));
     if (keys.find(ch) != std::string::npos) return ch;
   }
 }

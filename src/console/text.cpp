@@ -1,6 +1,6 @@
 #include "console/text.h"
 
-#include <cstdlib>
+#include "platform/ascii_case.h"
 
 namespace rod {
 namespace {
@@ -10,13 +10,6 @@ struct Parse {
   int32_t value = 0;
   size_t fail_at = 0;  // 1-based position of the first character that does not fit
 };
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // A whole-text number parse: it succeeds only when every character fits.
 Parse ParseNumber(const std::string& text) {
@@ -32,7 +25,8 @@ Parse ParseNumber(const std::string& text) {
   uint64_t magnitude = 0;
   size_t digits = 0;
   for (; i < text.size(); ++i) {
-    const int d = hex ? HexValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    const int d =
+        hex ? HexDigitValue(text[i], -1) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
     const uint64_t next = magnitude * (hex ? 16 : 10) + static_cast<uint64_t>(d);
     if (d < 0 || next > limit) return Parse{false, 0, i + 1};
     magnitude = next;
@@ -77,9 +71,11 @@ int32_t TextToInt(const std::string& text) {
   return again.ok ? again.value : 0;
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = UpperCaseChar(c);
-  return text;
+int HexDigitValue(char ch, int otherwise) {
+  const char upper = UpperCaseChar(ch);
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (upper >= 'A' && upper <= 'F') return upper - 'A' + 10;
+  return otherwise;
 }
 
 }  // namespace rod

@@ -20,10 +20,7 @@ std::string FormatThousands(int32_t n);
 // hex digits); 0 when there is none. A run of digits that would leave the signed 32-bit
 // range stops before the digit that overflows: "99999999999" gives 999999999.
 int32_t TextToInt(const std::string& text);
-// a-z become A-Z; every other byte stays.
-std::string UpperCase(std::string text);
-inline char UpperCaseChar(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
+// 0-15 for a hex digit of either case, `otherwise` for any other character.
+int HexDigitValue(char ch, int otherwise = 0);
 
 }  // namespace rod

@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint8_t kCr = 13;
 constexpr uint8_t kLf = 10;
-constexpr uint8_t kEndOfFileMark = 26;
 
 }  // namespace
 

@@ -10,6 +10,9 @@
 
 namespace rod {
 
+// Character 26, Ctrl-Z: where a DOS text file ends, whatever bytes follow it.
+constexpr uint8_t kEndOfFileMark = 26;
+
 class TextFileReader {
  public:
   // Opens the file for reading; `place` names the operation and the file in a report.

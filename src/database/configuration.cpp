@@ -3,6 +3,7 @@
 #include "console/file_helpers.h"
 #include "console/text.h"
 #include "console/text_file.h"
+#include "platform/ascii_case.h"
 #include "toolkit/text_box.h"
 
 namespace rod {

@@ -2,6 +2,7 @@
 
 #include "console/file_helpers.h"
 #include "console/text.h"
+#include "platform/ascii_case.h"
 #include "platform/dos_errors.h"
 #include "platform/program_exit.h"
 

@@ -16,7 +16,7 @@ constexpr int kNoticeWait = 3000;
 constexpr char kOtherCommands[] = "QX][*";
 
 // Key 3: the player number is display-only unless the program was started with /DEBUG.
-void PlayerNumberCommand(Editor& editor, const FieldSpec& field) {
+void PlayerNumberCommand(Editor& editor, const FieldRow& field) {
   ColorConsole& console = editor.console;
   MoveCursor(console, 1, 20);
   WriteColoredLine(console, "  `0The `$LORD Player Number `0field is display-only.  I don't see ");
@@ -60,7 +60,7 @@ void ResetCommand(Editor& editor) {
 
 std::string CommandKeys() {
   std::string keys;
-  for (const FieldSpec& field : FieldTable()) keys += field.key;
+  for (const FieldRow& field : FieldTable()) keys += field.key;
   return keys + kOtherCommands;
 }
 
@@ -69,7 +69,7 @@ void RunCommandLoop(Editor& editor) {
   const std::string command_keys = CommandKeys();
   for (;;) {
     const char key = ReadKeyFromSet(editor.machine, command_keys);
-    if (const FieldSpec* field = FindField(key)) {
+    if (const FieldRow* field = FindField(key)) {
       if (key == '3') {
         PlayerNumberCommand(editor, *field);
       } else {

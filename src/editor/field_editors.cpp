@@ -11,7 +11,7 @@
 
 namespace rod {
 
-void EditField(Editor& editor, const FieldSpec& field) {
+void EditField(Editor& editor, const FieldRow& field) {
   PlayerRecord& record = editor.database.CurrentRecord;
   const PlayerRecord shown = record;
   // A value the module stored outside the editor's range can be wider than the field's

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "platform/ascii_case.h"
+
 namespace rod {
 namespace {
 
 using K = FieldEditorKind;
 
-constexpr std::array<FieldSpec, 15> kFields = {{
+constexpr std::array<FieldRow, 15> kFields = {{
     {'1', "`#(`%1`#) `!Real Name    `%: ", 3, 4, true, 22, 4, K::kText, " Player Real Name Change ",
      "Enter REAL name for player", 50, 50},
     {'2', "`#(`%2`#) `!LORD Name    `%: ", 3, 5, false, 22, 5, K::kText,
@@ -39,20 +41,18 @@ constexpr std::array<FieldSpec, 15> kFields = {{
      " Wisdom Gained/Lost Change", "Enter Wisdom Gained/Lost (0-1 Billion)?", MaxGoldWisdom, 14},
 }};
 
-char Upper(char key) { return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key; }
-
 }  // namespace
 
-std::span<const FieldSpec> FieldTable() { return kFields; }
+std::span<const FieldRow> FieldTable() { return kFields; }
 
-const FieldSpec* FindField(char key) {
-  for (const FieldSpec& field : kFields)
-    if (field.key == Upper(key)) return &field;
+const FieldRow* FindField(char key) {
+  for (const FieldRow& field : kFields)
+    if (field.key == UpperCaseChar(key)) return &field;
   return nullptr;
 }
 
 int32_t FieldNumber(const PlayerRecord& r, char key) {
-  switch (Upper(key)) {
+  switch (UpperCaseChar(key)) {
     case '3': return r.LordPlayerNumber;
     case '4': return r.VisitsToday;
     case '5': return r.Adoptions;
@@ -73,7 +73,7 @@ int32_t FieldNumber(const PlayerRecord& r, char key) {
 void SetFieldNumber(PlayerRecord& r, char key, int32_t value) {
   const auto low8 = static_cast<uint8_t>(value);
   const auto low16 = static_cast<int16_t>(static_cast<uint16_t>(value));
-  switch (Upper(key)) {
+  switch (UpperCaseChar(key)) {
     case '3': r.LordPlayerNumber = low8; break;
     case '4': r.VisitsToday = low8; break;
     case '5': r.Adoptions = low8; break;
@@ -93,7 +93,7 @@ void SetFieldNumber(PlayerRecord& r, char key, int32_t value) {
 
 bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, char key) {
   PlayerRecord same = b;
-  switch (Upper(key)) {
+  switch (UpperCaseChar(key)) {
     case '1': same.RealName = a.RealName; break;
     case '2': same.LordName = a.LordName; break;
     default: SetFieldNumber(same, key, FieldNumber(a, key)); break;

@@ -15,7 +15,7 @@ constexpr int32_t MaxGoldWisdom = 1000000000;
 
 enum class FieldEditorKind { kText, kNumber, kToggle };
 
-struct FieldSpec {
+struct FieldRow {
   char key;
   const char* label;  // colour-coded; the value text follows it at once
   int label_col;
@@ -30,9 +30,9 @@ struct FieldSpec {
   uint8_t blanks;
 };
 
-std::span<const FieldSpec> FieldTable();
+std::span<const FieldRow> FieldTable();
 // The row of a field key, upper or lower case; nullptr for any other key.
-const FieldSpec* FindField(char key);
+const FieldRow* FindField(char key);
 
 // A number field's value widened to 32 bits: bytes without sign, 16-bit fields with theirs.
 int32_t FieldNumber(const PlayerRecord& record, char key);

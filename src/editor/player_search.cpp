@@ -5,8 +5,8 @@
 
 #include "console/color_codes.h"
 #include "console/file_helpers.h"
-#include "console/text.h"
 #include "editor/record_screen.h"
+#include "platform/ascii_case.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_box.h"
 #include "toolkit/yes_no_box.h"

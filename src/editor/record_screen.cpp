@@ -4,6 +4,7 @@
 #include "console/text.h"
 #include "editor/field_table.h"
 #include "editor/program_info.h"
+#include "platform/ascii_case.h"
 #include "toolkit/text_mode.h"
 
 namespace rod {
@@ -36,7 +37,7 @@ std::string FormatFieldValue(Editor& editor, char key) {
   CursorOff(editor.machine);
   const PlayerRecord& record = editor.database.CurrentRecord;
   const int32_t number = FieldNumber(record, key);
-  switch (key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key) {
+  switch (UpperCaseChar(key)) {
     case '1': return "`!" + record.RealName.Text();
     case '2': return "`$" + record.LordName.Text();
     case '3': return "`@" + IntToText(number);
@@ -61,7 +62,7 @@ void DrawRecordScreen(Editor& editor) {
                              ProgramVersion + " `%**");
   WriteCentered(console, "`@GLIMPLAY.DAT `%Record Number: " + RecordPositionText(editor));
   WriteColoredLine(console, " ");
-  for (const FieldSpec& field : FieldTable()) {
+  for (const FieldRow& field : FieldTable()) {
     MoveCursor(console, field.label_col, field.label_row);
     const std::string text = field.label + FormatFieldValue(editor, field.key);
     field.ends_line ? WriteColoredLine(console, text) : WriteColored(console, text);

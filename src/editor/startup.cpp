@@ -6,6 +6,7 @@
 #include "database/configuration.h"
 #include "editor/command_loop.h"
 #include "editor/program_info.h"
+#include "platform/ascii_case.h"
 #include "platform/program_exit.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_mode.h"

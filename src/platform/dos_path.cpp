@@ -3,20 +3,19 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
+
+#include "platform/ascii_case.h"
 
 namespace rod {
 namespace {
 
-bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
-
-char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch; }
-
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    if (UpperCaseChar(a[i]) != UpperCaseChar(b[i])) return false;
   }
   return true;
 }
@@ -67,21 +66,22 @@ std::optional<std::string> ResolvePath(const std::string& name) {
   return path;
 }
 
-SplitName SplitAtLastSeparator(const std::string& name) {
-  const size_t last = name.find_last_of("/\\");
-  if (last == std::string::npos) return {"", name};
-  return {name.substr(0, last + 1), name.substr(last + 1)};
+SplitName SplitAtLastSeparator(std::string_view name) {
+  const size_t last = static_cast<size_t>(
+      std::find_if(name.rbegin(), name.rend(), IsSeparator).base() - name.begin());
+  return {name.substr(0, last), name.substr(last)};
 }
 
-bool HasWildcard(const std::string& component) {
-  return component.find_first_of("*?") != std::string::npos;
+bool HasWildcard(std::string_view component) {
+  return component.find_first_of("*?") != std::string_view::npos;
 }
 
-bool WildcardMatch(const std::string& pattern, const std::string& name) {
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
   // Greedy match with one backtracking point, the last "*" seen.
   size_t p = 0, n = 0, star = std::string::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || UpperCaseChar(pattern[p]) == UpperCaseChar(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {

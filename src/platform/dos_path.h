@@ -4,8 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rod {
+
+inline bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
 
 // The Linux path that a DOS-style name reaches. Among several entries that differ from a
 // component only in case, the first in byte order wins; a component that matches nothing
@@ -14,14 +17,15 @@ namespace rod {
 std::optional<std::string> ResolvePath(const std::string& name);
 
 // Splits a name at its last separator: directory part with the separator, then the rest.
+// Both are views into the name, which must outlive them.
 struct SplitName {
-  std::string directory;
-  std::string last;
+  std::string_view directory;
+  std::string_view last;
 };
-SplitName SplitAtLastSeparator(const std::string& name);
+SplitName SplitAtLastSeparator(std::string_view name);
 
 // DOS wildcard match, ignoring the case of a-z: "*" any run, "?" any one character.
-bool WildcardMatch(const std::string& pattern, const std::string& name);
-bool HasWildcard(const std::string& component);
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+bool HasWildcard(std::string_view component);
 
 }  // namespace rod

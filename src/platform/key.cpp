@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/ascii_case.h"
+
 namespace rod {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr ScanRow kRows[] = {{0x10, "QWERTYUIOP"}, {0x1E, "ASDFGHJKL"}, {0x2C, "
 }  // namespace
 
 uint8_t AltScan(char letter) {
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  letter = UpperCaseChar(letter);
   for (const ScanRow& row : kRows) {
     const size_t at = row.letters.find(letter);
     if (at != std::string_view::npos) return static_cast<uint8_t>(row.first + at);

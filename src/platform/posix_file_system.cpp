@@ -23,7 +23,7 @@ constexpr uint8_t kDenyReadWrite = 0x10;
 // A missing file in an existing directory is "file not found"; a missing directory on the
 // way is "path not found".
 int MissingEntryError(const std::string& path) {
-  const std::string directory = SplitAtLastSeparator(path).directory;
+  const std::string directory(SplitAtLastSeparator(path).directory);
   if (directory.empty()) return kDosFileNotFound;
   struct stat info;
   if (stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kDosFileNotFound;
@@ -198,20 +198,17 @@ int PosixFileSystem::Delete(const std::string& name) {
 }
 
 bool PosixFileSystem::Exists(const std::string& pattern) {
-  const auto last = std::find_if(pattern.rbegin(), pattern.rend(), [](char ch) {
-                      return ch == '/' || ch == '\\';
-                    }).base();
-  if (last == pattern.end()) return false;
+  const SplitName split = SplitAtLastSeparator(pattern);
+  if (split.last.empty()) return false;
   RememberedPaths::Entry* entry = nullptr;
-  if (std::none_of(last, pattern.end(), [](char ch) { return ch == '*' || ch == '?'; })) {
+  if (!HasWildcard(split.last)) {
     // An entry of any kind, a dangling link included; no stat buffer is filled.
     return paths_.OnPath(pattern, &entry, [](const char* path) {
       return faccessat(AT_FDCWD, path, F_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW);
     }) == 0;
   }
-  const SplitName split = SplitAtLastSeparator(pattern);
   std::unique_ptr<DIR, int (*)(DIR*)> dir(nullptr, closedir);
-  paths_.OnPath(split.directory, &entry, [&dir](const char* path) {
+  paths_.OnPath(std::string(split.directory), &entry, [&dir](const char* path) {
     dir.reset(opendir(*path == '\0' ? "." : path));
     return dir ? 0 : -1;
   });

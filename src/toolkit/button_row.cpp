@@ -1,5 +1,6 @@
 #include "toolkit/button_row.h"
 
+#include "platform/ascii_case.h"
 #include "toolkit/box_style.h"
 #include "toolkit/window.h"
 
@@ -10,8 +11,6 @@ constexpr int kGap = 2;  // blanks between two buttons
 
 // Room for a mark and a blank either side of the label.
 int ButtonWidth(const Button& button) { return static_cast<int>(button.label.size()) + 4; }
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -70,7 +69,7 @@ int ButtonForAltKey(const ButtonRow& row, const Key& key) {
   if (letter == 0) return -1;
   for (size_t i = 0; i < row.buttons.size(); ++i) {
     const std::string& label = row.buttons[i].label;
-    if (!label.empty() && Upper(label[0]) == letter) return static_cast<int>(i);
+    if (!label.empty() && UpperCaseChar(label[0]) == letter) return static_cast<int>(i);
   }
   return -1;
 }

@@ -1,5 +1,6 @@
 #include "toolkit/dialog.h"
 
+#include "platform/ascii_case.h"
 #include "toolkit/box_style.h"
 #include "toolkit/message_box.h"
 
@@ -38,7 +39,7 @@ bool Printable(uint8_t ch) { return ch >= 32 && ch != 127; }
 bool TypeIntoField(Machine& machine, Dialog& d, uint8_t ch) {
   if (!d.field_takes.empty() && d.field_takes.find(static_cast<char>(ch)) == std::string::npos)
     return false;
-  if (d.upper_case && ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 'a' + 'A');
+  if (d.upper_case) ch = static_cast<uint8_t>(UpperCaseChar(static_cast<char>(ch)));
   switch (TypeChar(*d.field, ch)) {
     case TypeResult::kStored: break;
     // The message box takes the rest of a paste that overflows, so it shows once per paste.

@@ -39,15 +39,6 @@ TEST(TranslateBacktickCodes, GrowthIsCutAt255Characters) {
   EXPECT_EQ(TranslateBacktickCodes(std::string(254, 'x') + "`1"), std::string(254, 'x'));
 }
 
-TEST(HexDigitValue, HexDigitsOfEitherCaseAndZeroForTheRest) {
-  const std::string digits = "0123456789ABCDEF";
-  for (int i = 0; i < 16; ++i) {
-    EXPECT_EQ(HexDigitValue(digits[i]), i) << digits[i];
-    EXPECT_EQ(HexDigitValue(static_cast<char>(std::tolower(digits[i]))), i) << digits[i];
-  }
-  for (char ch : std::string("Gg/:@`~ \0\xFF", 10)) EXPECT_EQ(HexDigitValue(ch), 0) << int(ch);
-}
-
 TEST(StripColorCodes, LeavesExactlyTheVisibleText) {
   const struct {
     bool translate;

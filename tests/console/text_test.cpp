@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 
 namespace rod {
@@ -82,22 +83,29 @@ TEST(TextToInt, OverflowKeepsTheDigitsBeforeTheOneThatOverflows) {
   for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(RepeatChar, CountCopies) {
-  EXPECT_EQ(RepeatChar(0, 'x'), "");
-  EXPECT_EQ(RepeatChar(3, ' '), "   ");
-  EXPECT_EQ(RepeatChar(255, '\xC4'), std::string(255, '\xC4'));
+TEST(HexDigitValue, HexDigitsOfEitherCaseAndZeroForTheRest) {
+  const std::string digits = "0123456789ABCDEF";
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(HexDigitValue(digits[i]), i) << digits[i];
+    EXPECT_EQ(HexDigitValue(static_cast<char>(std::tolower(digits[i]))), i) << digits[i];
+  }
+  for (char ch : std::string("Gg/:@`~ \0\xFF", 10)) EXPECT_EQ(HexDigitValue(ch), 0) << int(ch);
 }
 
-TEST(UpperCase, ChangesOnlyAToZ) {
-  EXPECT_EQ(UpperCase("Glimmer fen-7\\Bob_z"), "GLIMMER FEN-7\\BOB_Z");
-  // CP437 accented letters and the bytes next to a-z stay as they are.
-  EXPECT_EQ(UpperCase("\x82\x84`{@["), "\x82\x84`{@[");
-}
-
-TEST(CutText, KeepsAtMost255Characters) {
-  EXPECT_EQ(CutText(std::string(300, 'a')), std::string(255, 'a'));
-  EXPECT_EQ(CutText(std::string(255, 'a')), std::string(255, 'a'));
-  EXPECT_EQ(CutText("short"), "short");
+// Texts at the edges of the 255-character limit: cut, kept, made empty or made full.
+TEST(TextLimit, CutAndRepeatedTextsStayWithin255Characters) {
+  const struct {
+    const char* what;
+    std::string made;
+    std::string expected;
+  } cases[] = {
+      {"a longer text is cut", CutText(std::string(300, 'a')), std::string(255, 'a')},
+      {"a text of exactly 255 is kept", CutText(std::string(255, 'a')), std::string(255, 'a')},
+      {"a short text is kept", CutText("short"), "short"},
+      {"no copies", RepeatChar(0, 'x'), ""},
+      {"the most copies, of a byte above 127", RepeatChar(255, '\xC4'), std::string(255, '\xC4')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.made, c.expected) << c.what;
 }
 
 }  // namespace

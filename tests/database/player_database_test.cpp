@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include "console/text.h"
+#include "platform/ascii_case.h"
 #include "platform/dos_errors.h"
 #include "platform/posix_file_system.h"
 #include "support/exit_capture.h"

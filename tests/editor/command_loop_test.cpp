@@ -523,7 +523,7 @@ TEST(CommandLoop, APasteIntoAFieldBoxIsTypedIntoIt) {
 
 TEST(CommandLoop, TheCommandKeysAreTheFieldKeysThenTheCommands) {
   EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*");
-  for (const FieldSpec& field : FieldTable())
+  for (const FieldRow& field : FieldTable())
     EXPECT_NE(CommandKeys().find(field.key), std::string::npos) << field.key;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/text.h"
+#include "platform/ascii_case.h"
 #include "platform/dos_errors.h"
 #include "support/editor_run.h"
 #include "support/record_fixture.h"

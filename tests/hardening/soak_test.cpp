@@ -390,7 +390,7 @@ class Soak {
 
   // The value stands at its place on the record screen, with a blank or the edge behind it.
   bool ShowsValue(char key, const std::string& text) const {
-    const FieldSpec& field = *FindField(key);
+    const FieldRow& field = *FindField(key);
     const std::string row = terminal_.shown.RowText(field.value_row);
     const size_t at = static_cast<size_t>(field.value_col - 1);
     return row.compare(at, text.size(), text) == 0 &&

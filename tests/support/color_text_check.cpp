@@ -4,6 +4,7 @@
 #include "console/color_writers.h"
 #include "console/text.h"
 #include "console/tilde_writer.h"
+#include "platform/ascii_case.h"
 
 namespace rod {
 namespace {
@@ -16,7 +17,7 @@ struct Reference {
 };
 
 int Hex(char ch) {
-  const char up = UpperCase(std::string(1, ch))[0];
+  const char up = UpperCaseChar(ch);
   if (up >= '0' && up <= '9') return up - '0';
   if (up >= 'A' && up <= 'F') return up - 'A' + 10;
   return 0;
@@ -41,7 +42,7 @@ void ReferenceWrite(Reference& ref, std::string text, bool translate) {
       continue;
     }
     if (text.size() < 2) return;
-    const char letter = UpperCase(text.substr(1, 1))[0];
+    const char letter = UpperCaseChar(text[1]);
     size_t needs = 1;
     if (letter == 'W' || letter == 'Z') needs = 2;
     if (letter == 'B' || letter == 'F') needs = 3;

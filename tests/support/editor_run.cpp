@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/text.h"
 #include "editor/startup.h"
+#include "platform/ascii_case.h"
 #include "support/record_fixture.h"
 
 namespace rod::testing {

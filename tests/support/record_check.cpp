@@ -112,7 +112,7 @@ std::string CheckRecordBytes(const uint8_t* data, size_t size) {
   database.CurrentRecord = record;
   DrawRecordScreen(editor);
 
-  for (const FieldSpec& field : FieldTable()) {
+  for (const FieldRow& field : FieldTable()) {
     if (field.kind == FieldEditorKind::kText) continue;
     const std::string want = ExpectedValue(field.key, bytes->data());
     const std::string shown = StripColorCodes(editor.console, FormatFieldValue(editor, field.key));
