@@ -1,24 +1,10 @@
 #include "bench_support.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 namespace rod::bench {
-
-ScratchDir::ScratchDir(const std::string& stem)
-    : path_("/tmp/" + stem + "-" + std::to_string(getpid())) {
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 void WriteDatabase(const std::string& path, const PlayerRecord& record, int count) {
   const RecordBytes bytes = PackRecord(record);

@@ -1,27 +1,14 @@
-// Shared by the benchmark programs: a scratch directory tree removed on exit, medians, and
-// the one line per figure that `make bench` gathers into its table.
+// Shared by the benchmark programs: sample databases, medians, and the one line per figure
+// that `make bench` gathers into its table. Their scratch directories are ScratchDir's.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "database/player_record.h"
+#include "tools/scratch_dir.h"
 
 namespace rod::bench {
-
-// A fresh directory under /tmp whose name has only lower-case letters and digits, as a
-// Linux system names its directories; removed with everything in it when destroyed.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& stem);
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // A database of `count` copies of `record`, written in one go.
 void WriteDatabase(const std::string& path, const PlayerRecord& record, int count);

@@ -50,7 +50,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   using namespace rod::bench;
-  ScratchDir scratch("rodededa-screen");
+  rod::ScratchDir scratch("rodededa-screen");
   std::filesystem::create_directories(scratch.path() + "/igm");
   WriteDatabase(scratch.path() + "/igm/glimplay.dat", SamplePlayer(1), 20);
   std::string igm_directory = rod::UpperCase(scratch.path() + "/igm/");

@@ -150,7 +150,7 @@ void WriteBack(const SetUp& set_up, int records) {
 void Mark(const std::string& label) { access(("/rodededa-mark/" + label).c_str(), F_OK); }
 
 int Trace(int records) {
-  ScratchDir scratch("rodededa-trace");
+  rod::ScratchDir scratch("rodededa-trace");
   const std::vector<SetUp> set_ups = MakeSetUps(scratch.path(), records);
   for (size_t i = 0; i < set_ups.size(); ++i) {
     const SetUp& set_up = set_ups[i];
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
   using namespace rod::bench;
   if (argc > 2 && std::strcmp(argv[1], "trace") == 0) return Trace(std::max(1, std::atoi(argv[2])));
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-  ScratchDir scratch("rodededa-search");
+  rod::ScratchDir scratch("rodededa-search");
   const std::vector<SetUp> set_ups = MakeSetUps(scratch.path(), kRecords);
   const SetUp& absolute = set_ups.back();
 

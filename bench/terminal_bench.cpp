@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
   const std::string editor = std::filesystem::absolute(argv[1]).string();
-  ScratchDir scratch("rodededa-terminal");
+  rod::ScratchDir scratch("rodededa-terminal");
   const std::string demo = scratch.path() + "/demo";
   if (std::system((std::string(argv[2]) + " " + demo).c_str()) != 0) return 1;
 

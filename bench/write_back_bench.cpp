@@ -85,7 +85,7 @@ double WriteBackSeconds(const std::string& igm_directory) {
 int main(int argc, char** argv) {
   using namespace rod::bench;
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-  ScratchDir scratch("rodededa-writeback");
+  rod::ScratchDir scratch("rodededa-writeback");
   const std::string directory = scratch.path() + "/igm/";
   std::system(("mkdir -p " + directory).c_str());
   const std::string file = directory + "glimplay.dat";

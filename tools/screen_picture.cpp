@@ -1,10 +1,7 @@
 // Draws the editor's record screen as a picture: `screen_picture OUT.svg` runs the editor
 // headless on the demo module, in a scratch directory that it removes again, until the first
 // record screen waits for a key, and writes that screen as SVG.
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,38 +14,18 @@
 #include "platform/posix_file_system.h"
 #include "platform/program_exit.h"
 #include "platform/scripted_terminal.h"
+#include "scratch_dir.h"
 #include "screen_svg.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Removes the scratch directory and returns to where the tool started, however it ends.
-class ScratchDirectory {
- public:
-  ScratchDirectory() : home_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "rodededa-picture-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    fs::current_path(home_, ignored);
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path home_;
-  fs::path path_;
-};
-
 // The screen the editor shows when it first waits for a key on the record screen.
-std::optional<rod::Screen> FirstRecordScreen(const fs::path& directory) {
-  std::error_code error;
-  fs::current_path(directory, error);
-  if (error || !rod::WriteDemoModule(directory)) return std::nullopt;
+std::optional<rod::Screen> FirstRecordScreen() {
+  const rod::ScratchDir scratch("rodededa-picture");
+  const rod::ChangeDirectory into(scratch.path());
+  if (!rod::WriteDemoModule(scratch.path())) return std::nullopt;
   rod::ScriptedTerminal terminal;
   rod::RecordingClock clock;
   rod::Machine machine(terminal, clock);
@@ -74,9 +51,10 @@ int main(int argc, char** argv) {
   }
   const fs::path out_path = fs::absolute(argv[1]);
   std::optional<rod::Screen> screen;
-  {
-    ScratchDirectory scratch;
-    if (!scratch.path().empty()) screen = FirstRecordScreen(scratch.path());
+  try {
+    screen = FirstRecordScreen();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "screen_picture: %s\n", error.what());
   }
   if (!screen) {
     std::fprintf(stderr, "screen_picture: the editor did not show its record screen\n");

@@ -10,6 +10,7 @@ void ScriptedTerminal::Present(const Screen& screen) {
 }
 
 Key ScriptedTerminal::ReadKey() {
+  if (before_read) before_read();
   if (keys.empty()) throw ScriptEnded{};
   const Key key = keys.front();
   keys.pop_front();

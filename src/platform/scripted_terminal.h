@@ -1,9 +1,11 @@
 // A terminal for headless runs: keys come from a script, presented screens are kept.
 // When the script runs out, ReadKey throws ScriptEnded so a test can tell it apart
-// from a real exit of the program.
+// from a real exit of the program. A test may act at each key read, before the script is
+// looked at: watch the screen, change a file as another process would, or add keys.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,8 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& PasteText(std::string_view bytes);
 
   std::deque<Key> keys;
+  // Runs at every key read, the one that finds the script empty included.
+  std::function<void()> before_read;
   Screen last_shown;
   int presents = 0;
   int beeps = 0;

@@ -21,7 +21,6 @@ using testing::FileCall;
 using testing::MakeDirectory;
 using testing::PathExists;
 using testing::ReadFile;
-using testing::TempDir;
 using testing::WriteFile;
 
 TEST(AddBackslash, AppendsTheSeparatorOnlyWhereNoneEndsThePath) {
@@ -70,7 +69,7 @@ TEST(ProgramDirectory, IsTheDirectoryPartWithoutItsFinalSeparator) {
 }
 
 TEST(FileHelpers, DeleteRemovesFilesAndQuietlyLeavesWhatItCannot) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   WriteFile(dir / "glimplay.dax", "x");
   MakeDirectory(dir / "adir");
@@ -83,7 +82,7 @@ TEST(FileHelpers, DeleteRemovesFilesAndQuietlyLeavesWhatItCannot) {
 }
 
 TEST(AppendLineToFile, WritesFreshOrAppendsAfterCuttingTheEndOfFileMark) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   const std::string far_mark = "a\x1a" + std::string(200, 'b');
   struct Case {
@@ -109,7 +108,7 @@ TEST(AppendLineToFile, WritesFreshOrAppendsAfterCuttingTheEndOfFileMark) {
 }
 
 TEST(AppendLineToFile, EveryFailingStepEndsTheProgram) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem real;
   struct Case {
     FileCall call;
@@ -126,7 +125,7 @@ TEST(AppendLineToFile, EveryFailingStepEndsTheProgram) {
     files.FailCall(c.call, c.nth, c.error);
     const std::string name = dir / "NEW.CFG";
     std::remove((dir / "NEW.CFG").c_str());
-    const testing::ExitResult result =
+    const testing::CapturedExit result =
         CaptureExit([&] { AppendLineToFile(files, "line", name, true); });
     EXPECT_EQ(result.code, c.error) << static_cast<int>(c.call) << " #" << c.nth;
     char number[4];
@@ -137,7 +136,7 @@ TEST(AppendLineToFile, EveryFailingStepEndsTheProgram) {
 }
 
 TEST(AppendLineToFile, ADirectoryInTheFilesPlaceEndsTheProgram) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   MakeDirectory(dir / "out.txt");
   EXPECT_EQ(CaptureExit([&] { AppendLineToFile(files, "x", dir / "OUT.TXT", true); }).code,
@@ -145,7 +144,7 @@ TEST(AppendLineToFile, ADirectoryInTheFilesPlaceEndsTheProgram) {
 }
 
 TEST(TextFileReader, LinesEndAtCrOrLfAndTheFileAtCharacter26) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   // More than one 128-byte buffer, so that a line end falls across two reads.
   const std::string long_line(127, 'L');
@@ -158,7 +157,7 @@ TEST(TextFileReader, LinesEndAtCrOrLfAndTheFileAtCharacter26) {
 }
 
 TEST(StartUtilities, ReadsUpToSevenLinesOfCensorDatFromTheProgramsDirectory) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem real;
   struct Case {
     const char* what;
@@ -183,7 +182,7 @@ TEST(StartUtilities, ReadsUpToSevenLinesOfCensorDatFromTheProgramsDirectory) {
 }
 
 TEST(StartUtilities, FindsCensorDatBesideTheProgramHoweverLongItsDirectory) {
-  TempDir dir;
+  ScratchDir dir;
   std::string deep = dir.path();
   while (deep.size() < 200) {
     deep += "/" + std::string(40, 'd');
@@ -197,12 +196,12 @@ TEST(StartUtilities, FindsCensorDatBesideTheProgramHoweverLongItsDirectory) {
 }
 
 TEST(StartUtilities, ACensorDatThatCannotBeReadEndsTheProgram) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem real;
   MakeDirectory(dir / "censor.dat");
   FaultyFileSystem files(real);
   files.executable_path = dir / "rodededa";
-  const testing::ExitResult result = CaptureExit([&] { StartUtilities(files); });
+  const testing::CapturedExit result = CaptureExit([&] { StartUtilities(files); });
   EXPECT_EQ(result.code, kDosAccessDenied);
   EXPECT_EQ(result.report, "Runtime error 005 at StartUtilities (" + dir.path() + "/censor.dat).");
 

@@ -11,20 +11,19 @@
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
 #include "support/record_fixture.h"
+#include "support/test_keys.h"
 
 namespace rod {
 namespace {
 
 using testing::CaptureExit;
-using testing::ChangeDirectory;
 using testing::PathExists;
 using testing::ReadFile;
-using testing::TempDir;
 using testing::WriteFile;
 
 // A fresh current directory, a scripted operator and the editor's state.
 struct ConfigurationFixture {
-  TempDir dir;
+  ScratchDir dir;
   ChangeDirectory cd{dir.path()};
   PosixFileSystem files;
   ScriptedTerminal terminal;
@@ -73,7 +72,7 @@ TEST(Installation, TheAnswerReachesTheDatabaseWhateverItsCase) {
   ConfigurationFixture fixture;
   testing::MakeDirectory(fixture.dir / "bbs/igm");
   WriteFile(fixture.dir / "bbs/igm/glimplay.dat", testing::PatternFile(2));
-  fixture.terminal.Type(fixture.dir.path() + "/bbs/igm").Push(CharKey(keys::kEnter));
+  fixture.terminal.Type(fixture.dir.path() + "/bbs/igm").Push(kEnter);
   ReadConfiguration(fixture.database, fixture.machine);
   fixture.database.CurrentIndex = 1;
   ReadCurrentRecord(fixture.database);
@@ -129,11 +128,11 @@ TEST(Configuration, FailuresEndTheProgramWithTheReport) {
   for (const Case& c : cases) {
     ConfigurationFixture fixture;
     if (c.exists) WriteFile(fixture.dir / "RODEDEDA.CFG", "/a/\r\n");
-    fixture.terminal.Type("/igm").Push(CharKey(keys::kEnter));
+    fixture.terminal.Type("/igm").Push(kEnter);
     testing::FaultyFileSystem files(fixture.files);
     files.FailCall(c.call, 1, c.error);
     Database database(files);
-    const testing::ExitResult result =
+    const testing::CapturedExit result =
         CaptureExit([&] { ReadConfiguration(database, fixture.machine); });
     EXPECT_EQ(result.code, c.error) << c.what;
     char number[4];

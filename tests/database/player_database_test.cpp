@@ -18,7 +18,6 @@ using testing::CaptureExit;
 using testing::PatternFile;
 using testing::PatternRecordBytes;
 using testing::ReadFile;
-using testing::TempDir;
 using testing::WriteFile;
 
 // A module directory with GLIMPLAY.DAT in lower case, reached through the upper-cased path.
@@ -35,7 +34,7 @@ struct DatabaseFixture {
            UpperCase(dir.path()) + "/GLIMPLAY.DAT).";
   }
 
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   Database database{files};
 };
@@ -147,7 +146,7 @@ TEST(PlayerDatabase, ReadingBeyondTheEndOrAMissingFileEndsTheProgram) {
   for (const Case& c : cases) {
     DatabaseFixture fixture(c.content);
     fixture.database.CurrentIndex = c.index;
-    const testing::ExitResult result = CaptureExit([&] { ReadCurrentRecord(fixture.database); });
+    const testing::CapturedExit result = CaptureExit([&] { ReadCurrentRecord(fixture.database); });
     EXPECT_EQ(result.code, c.error) << c.what;
     EXPECT_EQ(result.report, fixture.report("ReadCurrentRecord", c.error)) << c.what;
   }
@@ -170,7 +169,7 @@ TEST(PlayerDatabase, ALockHeldByAnotherProcessIsRefused) {
     const char* names[] = {"ReadCurrentRecord", "WriteCurrentRecord", "ReadSearchRecord",
                            "CountRecords"};
     for (size_t i = 0; i < std::size(operations); ++i) {
-      const testing::ExitResult result = CaptureExit(operations[i]);
+      const testing::CapturedExit result = CaptureExit(operations[i]);
       EXPECT_EQ(result.code, kDosAccessDenied) << names[i];
       EXPECT_EQ(result.report, fixture.report(names[i], kDosAccessDenied));
     }
@@ -181,7 +180,7 @@ TEST(PlayerDatabase, ALockHeldByAnotherProcessIsRefused) {
 
 TEST(PlayerDatabase, AFileSizeLimitMakesTheWriteError101) {
   DatabaseFixture fixture(PatternFile(3));
-  const testing::ExitResult result = testing::CaptureExitInChild([&] {
+  const testing::CapturedExit result = testing::CaptureExitInChild([&] {
     const rlimit limit{200, 200};
     setrlimit(RLIMIT_FSIZE, &limit);
     fixture.database.CurrentIndex = 2;
@@ -220,7 +219,7 @@ TEST(PlayerDatabase, EveryFailingStepEndsTheProgramWithItsError) {
     Database database(files);
     database.IgmDirectory = fixture.database.IgmDirectory;
     const std::string operation = c.operation;
-    const testing::ExitResult result = CaptureExit([&] {
+    const testing::CapturedExit result = CaptureExit([&] {
       if (operation == "ReadCurrentRecord") ReadCurrentRecord(database);
       if (operation == "WriteCurrentRecord") WriteCurrentRecord(database);
       if (operation == "ReadSearchRecord") ReadSearchRecord(database, 1);

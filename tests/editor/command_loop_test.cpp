@@ -11,6 +11,7 @@
 #include "editor/field_table.h"
 #include "support/editor_run.h"
 #include "support/record_fixture.h"
+#include "support/test_keys.h"
 
 namespace rod {
 namespace {
@@ -19,10 +20,6 @@ using testing::EditorRun;
 using testing::MakePlayer;
 using testing::RecordTransfer;
 using testing::ToString;
-
-constexpr Key kEnter = CharKey(keys::kEnter);
-constexpr Key kEsc = CharKey(keys::kEsc);
-constexpr Key kBackspace = CharKey(keys::kBackspace);
 
 PlayerRecord Busy(const std::string& real, const std::string& lord) {
   PlayerRecord r = MakePlayer(real, lord);
@@ -393,7 +390,7 @@ TEST(CommandLoop, KeyThreeShowsANoticeAndChangesNothingWithoutDebugMode) {
   EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
   EXPECT_EQ(run.Row(20), std::string(80, ' '));
   EXPECT_EQ(run.Text(59, 5, 4), "200 ");
-  EXPECT_EQ(run.terminal.seen.size(), 2u);
+  EXPECT_EQ(run.seen.size(), 2u);
 }
 
 TEST(CommandLoop, KeyThreeInDebugModeWarnsThenOpensTheNumberBox) {
@@ -472,7 +469,7 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
 
   EditorRun ignored(Three());
   ignored.Keys("zZ?fq").Keys({kEnter});
-  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), ScanKey(keys::kF1));
+  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), kF1);
   ASSERT_TRUE(ignored.Run());
   EXPECT_EQ(ignored.exit.code, 0);
   EXPECT_EQ(ignored.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
@@ -488,8 +485,8 @@ TEST(CommandLoop, APasteOnTheRecordScreenRunsNothingAndBeepsOnce) {
   EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
   EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
   EXPECT_TRUE(run.clock.waits.empty());
-  for (const Screen& seen : run.terminal.seen) EXPECT_EQ(seen, run.terminal.seen.front());
-  EXPECT_EQ(run.machine.screen, run.terminal.seen.front());
+  for (const Screen& seen : run.seen) EXPECT_EQ(seen, run.seen.front());
+  EXPECT_EQ(run.machine.screen, run.seen.front());
 
   // Each paste beeps once, and a key typed after it is a command again.
   EditorRun after(Three());

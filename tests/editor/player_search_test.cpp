@@ -6,6 +6,7 @@
 
 #include "support/editor_run.h"
 #include "support/record_fixture.h"
+#include "support/test_keys.h"
 
 namespace rod {
 namespace {
@@ -14,9 +15,6 @@ using testing::EditorRun;
 using testing::MakePlayer;
 using testing::RecordFileBytes;
 using testing::RecordTransfer;
-
-constexpr Key kEnter = CharKey(keys::kEnter);
-constexpr Key kEsc = CharKey(keys::kEsc);
 
 // The reads of one scan from the first record, after the start-up's read of record 0.
 std::vector<RecordTransfer> StartAndScan(uint64_t records) {
@@ -40,7 +38,7 @@ TEST(PlayerSearch, OffersEachNameThatHoldsTheTextInAnyCase) {
   run.Keys("X").Keys("bOb").Keys({kEnter, AltKey('n'), kEsc, AltKey('n')});
   ASSERT_FALSE(run.Run());
 
-  ASSERT_EQ(run.terminal.seen.size(), 9u);
+  ASSERT_EQ(run.seen.size(), 9u);
   EXPECT_TRUE(run.SawAt(1, " Player Search "));
   EXPECT_TRUE(run.SawAt(1, " Enter full or partial name: "));
   EXPECT_TRUE(run.SawAt(5, "Are you looking for:"));
@@ -77,7 +75,7 @@ TEST(PlayerSearch, AnEmptyTextMatchesNothingAndEveryRecordIsRead) {
     run.Keys("x");
     for (const Key& key : keys) run.Keys({key});
     ASSERT_FALSE(run.Run());
-    EXPECT_EQ(run.terminal.seen.size(), 3u);
+    EXPECT_EQ(run.seen.size(), 3u);
     EXPECT_TRUE(run.Shows("No match found for !"));
     EXPECT_EQ(run.files.transfers, StartAndScan(5));
   }

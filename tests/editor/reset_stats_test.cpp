@@ -7,6 +7,7 @@
 
 #include "support/editor_run.h"
 #include "support/record_fixture.h"
+#include "support/test_keys.h"
 
 namespace rod {
 namespace {
@@ -15,8 +16,6 @@ using testing::EditorRun;
 using testing::MakePlayer;
 using testing::RecordTransfer;
 using testing::ToString;
-
-constexpr Key kEnter = CharKey(keys::kEnter);
 
 PlayerRecord AtTargets() {
   PlayerRecord r = MakePlayer("Reset Me", "`#Resetter");
@@ -32,7 +31,7 @@ std::vector<std::string> Advisories(EditorRun& run) {
   for (int i = 0; i < 14; ++i) run.Keys({kEnter});
   EXPECT_FALSE(run.Run());
   std::vector<std::string> texts;
-  for (const Screen& screen : run.terminal.seen) {
+  for (const Screen& screen : run.seen) {
     for (int row = 1; row <= kScreenRows; ++row) {
       if (screen.RowText(row).find("Advisory:") == std::string::npos) continue;
       // Frame, blank line, then the text, two cells in from the frame.

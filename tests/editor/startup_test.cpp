@@ -9,6 +9,7 @@
 #include "platform/dos_errors.h"
 #include "support/editor_run.h"
 #include "support/record_fixture.h"
+#include "support/test_keys.h"
 
 namespace rod {
 namespace {
@@ -20,9 +21,6 @@ using testing::ReadFile;
 using testing::RecordFileBytes;
 using testing::RecordTransfer;
 using testing::WriteFile;
-
-constexpr Key kEnter = CharKey(keys::kEnter);
-constexpr Key kEsc = CharKey(keys::kEsc);
 
 std::vector<PlayerRecord> Two() { return {MakePlayer("Ann", "Annie"), MakePlayer("Bob", "Bo")}; }
 

@@ -9,20 +9,19 @@
 #include <memory>
 
 #include "platform/dos_errors.h"
-#include "platform/posix_file_system.h"
 #include "platform/program_exit.h"
-#include "support/editor_session.h"
+#include "support/editor_run.h"
 #include "support/exit_capture.h"
-#include "support/faulty_file_system.h"
 #include "support/record_fixture.h"
+#include "support/test_keys.h"
 
 namespace rod {
 namespace {
 
-using testing::EditorSession;
-using testing::FaultyFileSystem;
+using testing::CapturedExit;
+using testing::ConfigLine;
+using testing::EditorRun;
 using testing::FileCall;
-using testing::HookedTerminal;
 
 constexpr size_t kFairyRescue = 76;
 
@@ -42,9 +41,7 @@ std::string AfterToggle() {
 }
 
 // Key 7 writes record 0, ] counts and reads record 1, Q quits, Enter closes the credits.
-void ToggleStepAndQuit(HookedTerminal& terminal) {
-  terminal.Type("7]Q").Push(CharKey(keys::kEnter));
-}
+void ToggleStepAndQuit(EditorRun& run) { run.Keys("7]Q").Keys({kEnter}); }
 
 std::string Report(int code, const std::string& place) {
   char number[4];
@@ -88,29 +85,24 @@ TEST(FileFailure, EachOperationFailingInTurnEndsWithItsReport) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Report(c.error, c.place));
-    EditorSession session(TwoRecords());
-    PosixFileSystem real;
-    FaultyFileSystem files(real);
-    files.FailCall(c.kind, c.nth, c.error);
-    HookedTerminal terminal;
-    ToggleStepAndQuit(terminal);
-    const ExitResult result = session.Run(terminal, files);
-    EXPECT_EQ(result.code, c.error);
-    EXPECT_EQ(result.report, Report(c.error, c.place));
-    EXPECT_EQ(session.Database(), c.written ? AfterToggle() : TwoRecords());
+    EditorRun run(TwoRecords(), ConfigLine::kEmpty);
+    run.files.FailCall(c.kind, c.nth, c.error);
+    ToggleStepAndQuit(run);
+    run.Run();
+    EXPECT_EQ(run.exit.code, c.error);
+    EXPECT_EQ(run.exit.report, Report(c.error, c.place));
+    EXPECT_EQ(run.DatabaseBytes(), c.written ? AfterToggle() : TwoRecords());
   }
 }
 
 // The same run untouched, as the reference for the table above.
 TEST(FileFailure, WithoutAFaultTheRunEndsNormally) {
-  EditorSession session(TwoRecords());
-  PosixFileSystem files;
-  HookedTerminal terminal;
-  ToggleStepAndQuit(terminal);
-  const ExitResult result = session.Run(terminal, files);
-  EXPECT_EQ(result.code, 0);
-  EXPECT_EQ(result.report, "");
-  EXPECT_EQ(session.Database(), AfterToggle());
+  EditorRun run(TwoRecords(), ConfigLine::kEmpty);
+  ToggleStepAndQuit(run);
+  run.Run();
+  EXPECT_EQ(run.exit.code, 0);
+  EXPECT_EQ(run.exit.report, "");
+  EXPECT_EQ(run.DatabaseBytes(), AfterToggle());
 }
 
 // The installation box answered, and its write of RODEDEDA.CFG failing at each step.
@@ -129,30 +121,25 @@ TEST(FileFailure, InstallationWriteFailingEndsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EditorSession session(TwoRecords());
-    unlink((session.dir() / "RODEDEDA.CFG").c_str());
-    PosixFileSystem real;
-    FaultyFileSystem files(real);
-    files.FailCall(c.kind, c.nth, c.error);
-    HookedTerminal terminal;
-    terminal.Push(CharKey(keys::kEnter));
-    const ExitResult result = session.Run(terminal, files);
-    EXPECT_EQ(result.code, c.error);
-    EXPECT_EQ(result.report, Report(c.error, c.place));
-    EXPECT_EQ(session.Database(), TwoRecords());
+    EditorRun run(TwoRecords(), ConfigLine::kEmpty);
+    unlink((run.dir / "RODEDEDA.CFG").c_str());
+    run.files.FailCall(c.kind, c.nth, c.error);
+    run.Keys({kEnter});
+    run.Run();
+    EXPECT_EQ(run.exit.code, c.error);
+    EXPECT_EQ(run.exit.report, Report(c.error, c.place));
+    EXPECT_EQ(run.DatabaseBytes(), TwoRecords());
   }
 }
 
 // A run in a forked child, so that limits and a changed user stay out of the test process.
-testing::ExitResult RunInChild(EditorSession& session, const std::function<void()>& prepare,
-                               const std::string& keys) {
+CapturedExit RunInChild(EditorRun& run, const std::function<void()>& prepare,
+                        const std::string& keys) {
   return testing::CaptureExitInChild([&] {
     prepare();
-    PosixFileSystem files;
-    HookedTerminal terminal;
-    terminal.Type(keys).Push(CharKey(keys::kEnter));
-    const ExitResult result = session.Run(terminal, files);
-    throw ProgramExit{result.code, result.report, false};
+    run.Keys(keys).Keys({kEnter});
+    run.Run();
+    throw ProgramExit{run.exit.code, run.exit.report, false};
   });
 }
 
@@ -174,40 +161,38 @@ TEST(FileFailure, RealFaultsEndWithTheirReports) {
   const std::string write = "WriteCurrentRecord (GLIMPLAY.DAT)";
   {
     SCOPED_TRACE("locked by another process from the start");
-    EditorSession session(TwoRecords());
-    testing::ChildHoldingLock lock(session.DatabaseFile());
-    PosixFileSystem files;
-    HookedTerminal terminal;
-    const ExitResult result = session.Run(terminal, files);
-    EXPECT_EQ(result.code, kDosAccessDenied);
-    EXPECT_EQ(result.report, Report(kDosAccessDenied, read));
+    EditorRun run(TwoRecords(), ConfigLine::kEmpty);
+    testing::ChildHoldingLock lock(run.DatabaseFile());
+    run.Run();
+    EXPECT_EQ(run.exit.code, kDosAccessDenied);
+    EXPECT_EQ(run.exit.report, Report(kDosAccessDenied, read));
   }
   {
     SCOPED_TRACE("read-only file");
-    EditorSession session(TwoRecords());
-    chmod(session.dir().path().c_str(), 0755);
-    chmod(session.DatabaseFile().c_str(), 0444);
-    const testing::ExitResult result = RunInChild(session, BecomeAnOrdinaryUser, "7Q");
+    EditorRun run(TwoRecords(), ConfigLine::kEmpty);
+    chmod(run.dir.path().c_str(), 0755);
+    chmod(run.DatabaseFile().c_str(), 0444);
+    const CapturedExit result = RunInChild(run, BecomeAnOrdinaryUser, "7Q");
     EXPECT_EQ(result.code, kDosAccessDenied);
     EXPECT_EQ(result.report, Report(kDosAccessDenied, read));
-    EXPECT_EQ(session.Database(), TwoRecords());
+    EXPECT_EQ(run.DatabaseBytes(), TwoRecords());
   }
   // A limit inside the record lets the system take part of it before the write fails.
   for (rlim_t limit : {kRecordSize, kRecordSize + 2}) {
     SCOPED_TRACE("file-size limit at byte " + std::to_string(limit));
-    EditorSession session(TwoRecords());
-    const testing::ExitResult result = RunInChild(
-        session, [=] { LimitFileSize(limit); }, "]1Bob\rQ");
+    EditorRun run(TwoRecords(), ConfigLine::kEmpty);
+    const CapturedExit result = RunInChild(
+        run, [=] { LimitFileSize(limit); }, "]1Bob\rQ");
     EXPECT_EQ(result.code, kDosWriteError);
     EXPECT_EQ(result.report, Report(kDosWriteError, write));
-    EXPECT_EQ(session.Database(), TwoRecords());
+    EXPECT_EQ(run.DatabaseBytes(), TwoRecords());
   }
   {
     SCOPED_TRACE("file-size limit while RODEDEDA.CFG is written");
-    EditorSession session(TwoRecords());
-    unlink((session.dir() / "RODEDEDA.CFG").c_str());
-    const testing::ExitResult result = RunInChild(
-        session, [] { LimitFileSize(0); }, "x");
+    EditorRun run(TwoRecords(), ConfigLine::kEmpty);
+    unlink((run.dir / "RODEDEDA.CFG").c_str());
+    const CapturedExit result = RunInChild(
+        run, [] { LimitFileSize(0); }, "x");
     EXPECT_EQ(result.code, kDosWriteError);
     EXPECT_EQ(result.report, Report(kDosWriteError, "AppendLineToFile (RODEDEDA.CFG)"));
   }
@@ -221,18 +206,15 @@ TEST(FileFailure, RealFaultsEndWithTheirReports) {
   };
   for (const Directory& d : directories) {
     SCOPED_TRACE(std::string("a directory named ") + d.name);
-    EditorSession session(TwoRecords());
-    const std::string path = session.dir() / d.name;
+    EditorRun run(TwoRecords(), ConfigLine::kEmpty);
+    const std::string path = run.dir / d.name;
     unlink(path.c_str());
     testing::MakeDirectory(path);
-    PosixFileSystem real;
-    FaultyFileSystem files(real);
-    files.executable_path = session.dir() / "RODEDEDA.EXE";
-    HookedTerminal terminal;
-    const ExitResult result = session.Run(terminal, files);
-    EXPECT_EQ(result.code, kDosAccessDenied);
-    EXPECT_EQ(result.report, Report(kDosAccessDenied,
-                                    d.place.empty() ? "StartUtilities (" + path + ")" : d.place));
+    run.files.executable_path = run.dir / "RODEDEDA.EXE";
+    run.Run();
+    EXPECT_EQ(run.exit.code, kDosAccessDenied);
+    EXPECT_EQ(run.exit.report, Report(kDosAccessDenied,
+                                      d.place.empty() ? "StartUtilities (" + path + ")" : d.place));
   }
 }
 

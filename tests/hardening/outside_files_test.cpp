@@ -3,49 +3,45 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_errors.h"
-#include "platform/posix_file_system.h"
-#include "support/editor_session.h"
+#include "support/editor_run.h"
 #include "support/record_fixture.h"
+#include "support/test_keys.h"
 
 namespace rod {
 namespace {
 
-using testing::EditorSession;
-using testing::HookedTerminal;
+using testing::ConfigLine;
+using testing::EditorRun;
 
 constexpr size_t kGems = 87;
 
 // The screen as shown just before key number `nth` is read.
-void RowBefore(HookedTerminal& terminal, int nth, int row, std::string& into) {
-  terminal.Before(nth, [&terminal, row, &into] { into = terminal.last_shown.RowText(row); });
+void RowBefore(EditorRun& run, int nth, int row, std::string& into) {
+  run.Before(nth, [&run, row, &into] { into = run.terminal.last_shown.RowText(row); });
 }
 
 TEST(OutsideFiles, APartialLastRecordIsNeverCountedReadOrWritten) {
   const std::string file = testing::PatternFile(3, 50);
-  EditorSession session(file);
-  PosixFileSystem files;
-  HookedTerminal terminal;
+  EditorRun run(file, ConfigLine::kEmpty);
   // [ on record 0 goes to the last whole record; C sets its gems to 5.
-  terminal.Type("[C5").Push(CharKey(keys::kEnter)).Type("Q").Push(CharKey(keys::kEnter));
+  run.Keys("[C5").Keys({kEnter}).Keys("Q").Keys({kEnter});
   std::string position;
-  RowBefore(terminal, 2, 2, position);
-  const ExitResult result = session.Run(terminal, files);
-  EXPECT_EQ(result.code, 0) << result.report;
+  RowBefore(run, 2, 2, position);
+  run.Run();
+  EXPECT_EQ(run.exit.code, 0) << run.exit.report;
   EXPECT_NE(position.find("Record Number: 3 of 3"), std::string::npos) << position;
   std::string expected = file;
   expected[2 * kRecordSize + kGems] = 5;
   expected[2 * kRecordSize + kGems + 1] = 0;
-  EXPECT_EQ(session.Database(), expected);
+  EXPECT_EQ(run.DatabaseBytes(), expected);
 }
 
 TEST(OutsideFiles, AnEmptyDatabaseEndsTheStartUpWithAReadError) {
-  EditorSession session("");
-  PosixFileSystem files;
-  HookedTerminal terminal;
-  const ExitResult result = session.Run(terminal, files);
-  EXPECT_EQ(result.code, kDosReadError);
-  EXPECT_EQ(result.report, "Runtime error 100 at ReadCurrentRecord (GLIMPLAY.DAT).");
-  EXPECT_EQ(session.Database(), "");
+  EditorRun run("", ConfigLine::kEmpty);
+  run.Run();
+  EXPECT_EQ(run.exit.code, kDosReadError);
+  EXPECT_EQ(run.exit.report, "Runtime error 100 at ReadCurrentRecord (GLIMPLAY.DAT).");
+  EXPECT_EQ(run.DatabaseBytes(), "");
 }
 
 // Length bytes above the room of their names: the names show as far as the room reaches,
@@ -56,19 +52,17 @@ TEST(OutsideFiles, CorruptNameLengthsSurviveUntilTheNameIsEdited) {
   record[51] = static_cast<char>(255);
   for (size_t i = 52; i < 72; ++i) record[i] = 'l';
   for (size_t i = 72; i < kRecordSize; ++i) record[i] = 0;
-  EditorSession session(record);
-  PosixFileSystem files;
-  HookedTerminal terminal;
+  EditorRun run(record, ConfigLine::kEmpty);
   // Cancel the real name's box, accept the LORD name's unchanged, then rename to Bob.
-  terminal.Type("1").Push(CharKey(keys::kEsc)).Type("2").Push(CharKey(keys::kEnter));
+  run.Keys("1").Keys({kEsc}).Keys("2").Keys({kEnter});
   std::string real_row, lord_row;
-  RowBefore(terminal, 1, 4, real_row);
-  RowBefore(terminal, 2, 5, lord_row);
+  RowBefore(run, 1, 4, real_row);
+  RowBefore(run, 2, 5, lord_row);
   std::string after_untouched;
-  terminal.Before(5, [&] { after_untouched = session.Database(); });
-  terminal.Type("1Bob").Push(CharKey(keys::kEnter)).Type("Q").Push(CharKey(keys::kEnter));
-  const ExitResult result = session.Run(terminal, files);
-  EXPECT_EQ(result.code, 0) << result.report;
+  run.Before(5, [&] { after_untouched = run.DatabaseBytes(); });
+  run.Keys("1Bob").Keys({kEnter}).Keys("Q").Keys({kEnter});
+  run.Run();
+  EXPECT_EQ(run.exit.code, 0) << run.exit.report;
   EXPECT_EQ(real_row.substr(21, 51), std::string(50, 'r') + ' ');
   EXPECT_EQ(lord_row.substr(21, 21), std::string(20, 'l') + ' ');
   EXPECT_EQ(after_untouched, record);
@@ -76,7 +70,7 @@ TEST(OutsideFiles, CorruptNameLengthsSurviveUntilTheNameIsEdited) {
   renamed.replace(0, 4,
                   "\x03"
                   "Bob");
-  EXPECT_EQ(session.Database(), renamed);
+  EXPECT_EQ(run.DatabaseBytes(), renamed);
 }
 
 // A directory holding GLIMPLAY.DAT, named in RODEDEDA.CFG in lines of every odd shape.
@@ -103,27 +97,25 @@ TEST(OutsideFiles, ConfigurationLinesOfEveryShapeAreReadSafely) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // The current directory holds an empty GLIMPLAY.DAT: reaching it ends with a read error.
-    EditorSession session("");
-    testing::MakeDirectory(session.dir() / "subd");
+    EditorRun run("", ConfigLine::kEmpty);
+    testing::MakeDirectory(run.dir / "subd");
     const std::string records = testing::PatternFile(2);
-    testing::WriteFile(session.dir() / "subd/GLIMPLAY.DAT", records);
-    testing::WriteFile(session.dir() / "RODEDEDA.CFG", c.line);
-    PosixFileSystem files;
-    HookedTerminal terminal;
-    terminal.Type("7Q").Push(CharKey(keys::kEnter));
-    const ExitResult result = session.Run(terminal, files);
+    testing::WriteFile(run.dir / "subd/GLIMPLAY.DAT", records);
+    testing::WriteFile(run.dir / "RODEDEDA.CFG", c.line);
+    run.Keys("7Q").Keys({kEnter});
+    run.Run();
     if (c.outcome == kCurrentDirectory) {
-      EXPECT_EQ(result.code, kDosReadError);
-      EXPECT_EQ(result.report, "Runtime error 100 at ReadCurrentRecord (GLIMPLAY.DAT).");
+      EXPECT_EQ(run.exit.code, kDosReadError);
+      EXPECT_EQ(run.exit.report, "Runtime error 100 at ReadCurrentRecord (GLIMPLAY.DAT).");
     } else {
-      EXPECT_EQ(result.code, 0);
-      EXPECT_EQ(result.report, "");
-      EXPECT_EQ(result.keep_screen, c.outcome == kMissing);
+      EXPECT_EQ(run.exit.code, 0);
+      EXPECT_EQ(run.exit.report, "");
+      EXPECT_EQ(run.exit.keep_screen, c.outcome == kMissing);
       // The toggle keeps a flag of 2 or more as it is: the record is rewritten unchanged.
-      EXPECT_EQ(terminal.keys_read, c.outcome == kModule ? 3 : 0);
+      EXPECT_EQ(run.terminal.keys_read, c.outcome == kModule ? 3 : 0);
     }
-    EXPECT_EQ(testing::ReadFile(session.dir() / "subd/GLIMPLAY.DAT"), records);
-    EXPECT_EQ(session.Database(), "");
+    EXPECT_EQ(testing::ReadFile(run.dir / "subd/GLIMPLAY.DAT"), records);
+    EXPECT_EQ(run.DatabaseBytes(), "");
   }
 }
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <random>
 
@@ -16,10 +15,10 @@
 #include "console/text.h"
 #include "database/player_record.h"
 #include "editor/field_table.h"
-#include "platform/posix_file_system.h"
-#include "platform/scripted_terminal.h"
-#include "support/editor_session.h"
+#include "platform/ascii_case.h"
+#include "support/editor_run.h"
 #include "support/file_fixture.h"
+#include "support/test_keys.h"
 #include "toolkit/box_style.h"
 
 namespace rod {
@@ -37,48 +36,6 @@ struct Step {
   Key key;
   const char* click = nullptr;
   std::vector<Patch> patches = {};
-};
-
-// Hands out planned steps; asks for the next command's steps when they run out.
-class SoakTerminal : public Terminal {
- public:
-  SoakTerminal(std::function<void()> plan_next, std::function<void(const Patch&)> other)
-      : plan_next_(std::move(plan_next)), other_(std::move(other)) {}
-
-  void Present(const Screen& screen) override { shown = screen; }
-  void Beep() override {}
-  int PendingExit() override { return 0; }
-  Key ReadKey() override {
-    if (steps.empty()) plan_next_();
-    if (steps.empty()) throw ScriptEnded{};
-    const Step step = steps.front();
-    steps.pop_front();
-    for (const Patch& patch : step.patches) other_(patch);
-    return step.click ? ClickOn(step.click) : step.key;
-  }
-
-  std::deque<Step> steps;
-  Screen shown;
-  std::string lost_button;
-
- private:
-  // The button's Alt letter is drawn in its own colour; boxes lie over the record screen, so
-  // the lowest row holding the label in that colour has the button.
-  Key ClickOn(const std::string& label) {
-    for (int row = kScreenRows; row >= 1; --row) {
-      const std::string text = shown.RowText(row);
-      for (size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
-        const uint8_t attr = shown.At(static_cast<int>(at) + 1, row).attr;
-        if (attr == kButtonHotAttr || attr == kFocusButtonHotAttr)
-          return ClickKey(static_cast<int>(at) + 1, row);
-      }
-    }
-    lost_button = label;
-    throw ScriptEnded{};
-  }
-
-  std::function<void()> plan_next_;
-  std::function<void(const Patch&)> other_;
 };
 
 // Where a number field lies in the record and what its box accepts.
@@ -142,20 +99,14 @@ void StoreName(Record& r, NameField n, const std::string& text) {
   r.replace(n.offset + 1, text.size(), text);
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
+char LowerCaseChar(char ch) {
+  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
 
 class Soak {
  public:
-  explicit Soak(uint32_t seed)
-      : random_(seed),
-        terminal_([this] { PlanNext(); },
-                  [this](const Patch& patch) {
-                    testing::PatchFile(session_->DatabaseFile(), patch.offset, patch.bytes);
-                  }) {
+  explicit Soak(uint32_t seed) : random_(seed) {
+    run_.when_keys_run_out = [this] { PlanNext(); };
     const int count = 1 + Below(5);
     for (int i = 0; i < count; ++i) model_.push_back(RandomRecord());
     shown_ = base_ = model_[0];
@@ -166,18 +117,16 @@ class Soak {
   }
 
   // Runs the editor through the whole sequence; the empty text when all went as modelled.
-  std::string Run(FileSystem& files) {
-    testing::EditorSession session(FileBytes());
-    session_ = &session;
-    const ExitResult result = session.Run(
-        terminal_, files, debug_ ? std::vector<std::string>{"/debug"} : std::vector<std::string>{});
+  std::string Run() {
+    testing::WriteFile(run_.DatabaseFile(), FileBytes());
+    run_.Run(debug_ ? std::vector<std::string>{"/debug"} : std::vector<std::string>{});
+    const ExitResult& result = run_.exit;
     if (!failure_.empty()) return failure_;
-    if (!terminal_.lost_button.empty())
-      return "no button " + terminal_.lost_button + " after " + log_;
+    if (!lost_button_.empty()) return "no button " + lost_button_ + " after " + log_;
     if (result.code != 0 || !result.report.empty())
       return "ended with " + std::to_string(result.code) + " " + result.report + " after " + log_;
-    if (!finished_ || !terminal_.steps.empty()) return "the keys were not used up after " + log_;
-    if (session.Database() != FileBytes()) return "the file differs at the end after " + log_;
+    if (!finished_ || !run_.terminal.keys.empty()) return "the keys were not used up after " + log_;
+    if (run_.DatabaseBytes() != FileBytes()) return "the file differs at the end after " + log_;
     return "";
   }
 
@@ -278,45 +227,73 @@ class Soak {
     return patches;
   }
 
-  void Push(Key key) { terminal_.steps.push_back(Step{key, nullptr}); }
-  void Click(const char* label) { terminal_.steps.push_back(Step{Key{}, label}); }
+  void Push(Key key) { planned_.push_back(Step{key, nullptr}); }
+  void Click(const char* label) { planned_.push_back(Step{Key{}, label}); }
   void Type(const std::string& text) {
     for (char c : text) Push(CharKey(static_cast<uint8_t>(c)));
   }
   void Command(char key) {
     const bool lower = key >= 'A' && key <= 'Z' && Below(2) == 0;
-    Push(CharKey(static_cast<uint8_t>(lower ? key - 'A' + 'a' : key)));
+    Push(CharKey(static_cast<uint8_t>(lower ? LowerCaseChar(key) : key)));
     log_ += key;
+  }
+
+  // The step's key for the editor, and what must happen just before it is read.
+  void HandOver(Step step) {
+    const int nth = run_.terminal.keys_read + static_cast<int>(run_.terminal.keys.size()) + 1;
+    run_.Keys({step.key});
+    if (step.click == nullptr && step.patches.empty()) return;
+    run_.Before(nth, [this, step] {
+      for (const Patch& patch : step.patches)
+        testing::PatchFile(run_.DatabaseFile(), patch.offset, patch.bytes);
+      if (step.click != nullptr) run_.terminal.keys.front() = ClickOn(step.click);
+    });
+  }
+
+  // The button's Alt letter is drawn in its own colour; boxes lie over the record screen, so
+  // the lowest row holding the label in that colour has the button.
+  Key ClickOn(const std::string& label) {
+    const Screen& shown = run_.terminal.last_shown;
+    for (int row = kScreenRows; row >= 1; --row) {
+      const std::string text = shown.RowText(row);
+      for (size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+        const uint8_t attr = shown.At(static_cast<int>(at) + 1, row).attr;
+        if (attr == kButtonHotAttr || attr == kFocusButtonHotAttr)
+          return ClickKey(static_cast<int>(at) + 1, row);
+      }
+    }
+    lost_button_ = label;
+    throw ScriptEnded{};
   }
 
   // Closes a message box in one of its four ways; `click` false where another box lies
   // beneath with an OK of its own.
   void CloseMessage(bool click) {
     switch (Below(click ? 4 : 3)) {
-      case 0: Push(CharKey(keys::kEnter)); break;
-      case 1: Push(CharKey(keys::kEsc)); break;
+      case 0: Push(kEnter); break;
+      case 1: Push(kEsc); break;
       case 2: Push(AltKey('o')); break;
       default: Click("OK"); break;
     }
   }
   void ChooseOk() {
     switch (Below(4)) {
-      case 0: Push(CharKey(keys::kEnter)); break;
+      case 0: Push(kEnter); break;
       case 1: Push(AltKey('o')); break;
       case 2:
-        Push(CharKey(keys::kTab));
-        Push(CharKey(keys::kEnter));
+        Push(kTab);
+        Push(kEnter);
         break;
       default: Click("OK"); break;
     }
   }
   void ChooseCancel() {
     switch (Below(4)) {
-      case 0: Push(CharKey(keys::kEsc)); break;
+      case 0: Push(kEsc); break;
       case 1: Push(AltKey('c')); break;
       case 2:
-        Push(ScanKey(keys::kShiftTab));
-        Push(CharKey(keys::kEnter));
+        Push(kBackTab);
+        Push(kEnter);
         break;
       default: Click("Cancel"); break;
     }
@@ -348,20 +325,23 @@ class Soak {
         default: Noise(); break;
       }
     }
-    const size_t at = before_all ? 0 : Below(static_cast<uint32_t>(terminal_.steps.size()));
-    terminal_.steps[at].patches = std::move(patches);
+    const size_t at = before_all ? 0 : Below(static_cast<uint32_t>(planned_.size()));
+    planned_[at].patches = std::move(patches);
+    for (Step& step : planned_) HandOver(std::move(step));
+    planned_.clear();
   }
 
   // The file equals the model, and the record screen shows the operator's copy.
   bool Check() {
-    if (session_->Database() != FileBytes()) {
+    if (run_.DatabaseBytes() != FileBytes()) {
       failure_ = "the file differs from the model after " + log_;
       return false;
     }
     const std::string position =
         "Record Number: " + std::to_string(index_ + 1) + " of " + std::to_string(model_.size());
-    if (terminal_.shown.GetCursor().visible ||
-        (!tainted_ && terminal_.shown.RowText(2).find(position) == std::string::npos)) {
+    const Screen& shown = run_.terminal.last_shown;
+    if (shown.GetCursor().visible ||
+        (!tainted_ && shown.RowText(2).find(position) == std::string::npos)) {
       failure_ = "the record screen does not show \"" + position + "\" after " + log_;
       return false;
     }
@@ -391,16 +371,15 @@ class Soak {
   // The value stands at its place on the record screen, with a blank or the edge behind it.
   bool ShowsValue(char key, const std::string& text) const {
     const FieldRow& field = *FindField(key);
-    const std::string row = terminal_.shown.RowText(field.value_row);
+    const std::string row = run_.terminal.last_shown.RowText(field.value_row);
     const size_t at = static_cast<size_t>(field.value_col - 1);
     return row.compare(at, text.size(), text) == 0 &&
            (at + text.size() >= row.size() || row[at + text.size()] == ' ');
   }
 
   void Noise() {
-    static const Key kIgnored[] = {CharKey('z'),          CharKey('F'),       CharKey(keys::kEsc),
-                                   CharKey(keys::kEnter), ScanKey(keys::kF1), AltKey('o'),
-                                   ClickKey(40, 12)};
+    static const Key kIgnored[] = {CharKey('z'), CharKey('F'),    kEsc, kEnter, kF1,
+                                   AltKey('o'),  ClickKey(40, 12)};
     Push(kIgnored[Below(std::size(kIgnored))]);
     log_ += '~';
   }
@@ -427,7 +406,7 @@ class Soak {
         break;
       case 2:  // an empty field is 0
         Type("5");
-        Push(CharKey(keys::kBackspace));
+        Push(kBackspace);
         ChooseOk();
         result = 0;
         break;
@@ -451,12 +430,12 @@ class Soak {
         const std::string bad = Below(3) == 0 ? std::to_string(int64_t{f.upper} + 1)
                                               : kRefused[Below(std::size(kRefused))];
         Type(bad);
-        Push(CharKey(keys::kEnter));
+        Push(kEnter);
         CloseMessage(false);
         if (Below(2) == 0) {
           ChooseCancel();
         } else {
-          for (size_t i = 0; i < bad.size(); ++i) Push(CharKey(keys::kBackspace));
+          for (size_t i = 0; i < bad.size(); ++i) Push(kBackspace);
           Type(std::to_string(typed));
           ChooseOk();
           result = typed;
@@ -488,12 +467,12 @@ class Soak {
         break;
       case 2:  // a typed character then Backspace: OK gives an empty name
         Type("q");
-        Push(CharKey(keys::kBackspace));
+        Push(kBackspace);
         ChooseOk();
         result = "";
         break;
       case 3:  // End keeps the name and adds to it, up to the room
-        Push(ScanKey(keys::kEnd));
+        Push(kEnd);
         Type(typed.substr(0, n.room - std::min(n.room, now.size())));
         result = now + typed.substr(0, n.room - std::min(n.room, now.size()));
         ChooseOk();
@@ -562,8 +541,8 @@ class Soak {
 
   bool IsCandidate(const Record& r, const std::string& key) {
     if (key.empty()) return false;
-    return Upper(NameText(r, kLordName)).find(key) != std::string::npos ||
-           Visible(Upper(NameText(r, kRealName))).find(key) != std::string::npos;
+    return UpperCase(NameText(r, kLordName)).find(key) != std::string::npos ||
+           Visible(UpperCase(NameText(r, kRealName))).find(key) != std::string::npos;
   }
 
   // A piece of a name on file, in any case, or a text that may match nothing.
@@ -579,7 +558,7 @@ class Soak {
     std::string text =
         typable.substr(from, 1 + Below(static_cast<uint32_t>(typable.size() - from)));
     for (char& c : text)
-      if (Below(2) == 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (Below(2) == 0 && c >= 'A' && c <= 'Z') c = LowerCaseChar(c);
     return text;
   }
 
@@ -594,18 +573,18 @@ class Soak {
     }
     std::vector<size_t> candidates;
     for (size_t i = 0; i < model_.size(); ++i)
-      if (IsCandidate(model_[i], Upper(typed))) candidates.push_back(i);
+      if (IsCandidate(model_[i], UpperCase(typed))) candidates.push_back(i);
     const size_t declined = Below(static_cast<uint32_t>(candidates.size()) + 1);
     for (size_t i = 0; i < declined; ++i) {
       switch (Below(3)) {
-        case 0: Push(CharKey(keys::kEsc)); break;
+        case 0: Push(kEsc); break;
         case 1: Push(AltKey('n')); break;
         default: Click("No"); break;
       }
     }
     if (declined < candidates.size()) {
       switch (Below(3)) {
-        case 0: Push(CharKey(keys::kEnter)); break;
+        case 0: Push(kEnter); break;
         case 1: Push(AltKey('y')); break;
         default: Click("Yes"); break;
       }
@@ -618,8 +597,10 @@ class Soak {
   }
 
   std::mt19937 random_;
-  SoakTerminal terminal_;
-  testing::EditorSession* session_ = nullptr;
+  // GLIMPLAY.DAT beside an empty RODEDEDA.CFG, as a module's own directory holds them.
+  testing::EditorRun run_{std::string(), testing::ConfigLine::kEmpty};
+  std::vector<Step> planned_;  // the steps of the command being planned
+  std::string lost_button_;    // a button to click that was not on the screen
   const std::vector<Span> spans_ = FieldSpans();
   std::vector<Record> model_;  // the records of the file
   std::string tail_;           // a partial record behind the last whole one
@@ -637,10 +618,9 @@ class Soak {
 };
 
 TEST(Soak, RandomCommandSequencesKeepTheFileAsTheModelPredicts) {
-  PosixFileSystem files;
   for (uint32_t seed = 1; seed <= 2000; ++seed) {
     Soak soak(seed);
-    const std::string failure = soak.Run(files);
+    const std::string failure = soak.Run();
     ASSERT_EQ(failure, "") << "seed " << seed;
   }
 }

@@ -13,11 +13,10 @@ namespace {
 
 using testing::MakeDirectory;
 using testing::ReadFile;
-using testing::TempDir;
 using testing::WriteFile;
 
 TEST(DosPath, ResolvesEachComponentIgnoringCase) {
-  TempDir dir;
+  ScratchDir dir;
   MakeDirectory(dir / "sub/Inner");
   WriteFile(dir / "sub/Inner/file.txt", "");
   WriteFile(dir / "MiXed", "");
@@ -63,7 +62,7 @@ TEST(DosPath, WildcardsIgnoreCase) {
 }
 
 TEST(PosixFileSystem, ExistsFindsEntriesOfEveryKind) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   MakeDirectory(dir / "igm");
   WriteFile(dir / "igm/glimplay.dat", "x");
@@ -92,7 +91,7 @@ TEST(PosixFileSystem, ExistsFindsEntriesOfEveryKind) {
 }
 
 TEST(PosixFileSystem, OpenFailuresAreDosErrors) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   MakeDirectory(dir / "adir");
   WriteFile(dir / "file", "abc");
@@ -116,7 +115,7 @@ TEST(PosixFileSystem, OpenFailuresAreDosErrors) {
 }
 
 TEST(PosixFileSystem, ExclusiveModeRefusesASecondOpenUntilClosed) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   WriteFile(dir / "file", "abc");
   int first = -1, second = -1;
@@ -128,7 +127,7 @@ TEST(PosixFileSystem, ExclusiveModeRefusesASecondOpenUntilClosed) {
 }
 
 TEST(PosixFileSystem, TransfersGoOnFromTheSeekAndWriteChangesOnlyItsBytes) {
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem files;
   WriteFile(dir / "file", "abcdef");
   int handle = -1;
@@ -150,9 +149,9 @@ TEST(PosixFileSystem, TransfersGoOnFromTheSeekAndWriteChangesOnlyItsBytes) {
 }
 
 TEST(PosixFileSystem, WritePastAFileSizeLimitIsAWriteError) {
-  TempDir dir;
+  ScratchDir dir;
   WriteFile(dir / "file", std::string(100, 'a'));
-  const testing::ExitResult result = testing::CaptureExitInChild([&] {
+  const testing::CapturedExit result = testing::CaptureExitInChild([&] {
     PosixFileSystem files;
     const rlimit limit{90, 90};
     setrlimit(RLIMIT_FSIZE, &limit);

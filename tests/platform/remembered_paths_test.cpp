@@ -15,9 +15,7 @@
 namespace rod {
 namespace {
 
-using testing::ChangeDirectory;
 using testing::MakeDirectory;
-using testing::TempDir;
 using testing::WriteFile;
 
 // The file's bytes as read through `files`, or "error N".
@@ -38,7 +36,7 @@ void Rename(const std::string& from, const std::string& to) {
 }
 
 TEST(RememberedPaths, NamesLeadWhereAFreshLookupWould) {
-  TempDir dir;
+  ScratchDir dir;
   MakeDirectory(dir / "igm");
   WriteFile(dir / "igm/glimplay.dat", "lower");
   WriteFile(dir / "igm/GLIMPLAY.DAT", "exact");
@@ -63,7 +61,7 @@ TEST(RememberedPaths, NamesLeadWhereAFreshLookupWould) {
 }
 
 TEST(RememberedPaths, FollowsARenamedDirectoryAndReportsOneMovedAway) {
-  TempDir dir;
+  ScratchDir dir;
   MakeDirectory(dir / "igm");
   WriteFile(dir / "igm/glimplay.dat", "records");
   ChangeDirectory cd(dir.path());
@@ -91,7 +89,7 @@ TEST(RememberedPaths, FollowsARenamedDirectoryAndReportsOneMovedAway) {
 }
 
 TEST(RememberedPaths, FindsAFileRecreatedInAnotherCase) {
-  TempDir dir;
+  ScratchDir dir;
   WriteFile(dir / "glimplay.dat", "old");
   ChangeDirectory cd(dir.path());
   PosixFileSystem files;
@@ -107,7 +105,7 @@ TEST(RememberedPaths, FindsAFileRecreatedInAnotherCase) {
 
 // A better match that appears later is not looked for: the next run finds it.
 TEST(RememberedPaths, ABetterMatchCreatedMeanwhileCountsFromTheNextRun) {
-  TempDir dir;
+  ScratchDir dir;
   WriteFile(dir / "glimplay.dat", "lower");
   const std::string name = dir.path() + "/GLIMPLAY.DAT";
   PosixFileSystem files;
@@ -121,7 +119,7 @@ TEST(RememberedPaths, ABetterMatchCreatedMeanwhileCountsFromTheNextRun) {
 // Whatever takes the file's place after its first open is no regular file's stand-in: it
 // is refused at the open after a fresh lookup, and by every write and size in any case.
 TEST(RememberedPaths, NothingButARegularFileTakesARecord) {
-  TempDir dir;
+  ScratchDir dir;
   WriteFile(dir / "glimplay.dat", "x");
   const std::string name = dir.path() + "/GLIMPLAY.DAT";
   PosixFileSystem files;

@@ -47,9 +47,13 @@ void RecordingFileSystem::Log(int handle, char kind) {
   if (after_transfer) after_transfer(transfers.back());
 }
 
-EditorRun::EditorRun(const std::vector<PlayerRecord>& records) {
-  WriteFile(DatabaseFile(), RecordFileBytes(records));
-  WriteFile(dir / "RODEDEDA.CFG", dir.path() + "/\r\n");
+EditorRun::EditorRun(const std::vector<PlayerRecord>& records, ConfigLine line)
+    : EditorRun(RecordFileBytes(records), line) {}
+
+EditorRun::EditorRun(const std::string& database, ConfigLine line) {
+  WriteFile(DatabaseFile(), database);
+  WriteFile(dir / "RODEDEDA.CFG", (line == ConfigLine::kEmpty ? "" : dir.path() + "/") + "\r\n");
+  terminal.before_read = [this] { BeforeRead(); };
 }
 
 EditorRun& EditorRun::Keys(const std::string& typed) {
@@ -62,11 +66,24 @@ EditorRun& EditorRun::Keys(std::initializer_list<Key> keys) {
   return *this;
 }
 
+EditorRun& EditorRun::Before(int nth, std::function<void()> action) {
+  actions_[nth] = std::move(action);
+  return *this;
+}
+
+void EditorRun::BeforeRead() {
+  seen.push_back(terminal.last_shown);
+  if (terminal.keys.empty() && when_keys_run_out) when_keys_run_out();
+  const auto action = actions_.find(terminal.keys_read + 1);
+  if (action != actions_.end() && !terminal.keys.empty()) action->second();
+}
+
 bool EditorRun::Run(const std::vector<std::string>& parameters) {
   const ChangeDirectory into(dir.path());
   try {
     exit = RunProgram(machine, [&](Machine& m) { return RunEditor(m, files, parameters); });
   } catch (const ScriptEnded&) {
+    exit = ExitResult{-1, "the script ran out of keys", false};
     return false;
   }
   return true;
@@ -93,14 +110,14 @@ int EditorRun::RowOf(const std::string& text) const {
 }
 
 bool EditorRun::SawAt(size_t read, const std::string& text) const {
-  if (read >= terminal.seen.size()) return false;
+  if (read >= seen.size()) return false;
   for (int row = 1; row <= kScreenRows; ++row)
-    if (terminal.seen[read].RowText(row).find(text) != std::string::npos) return true;
+    if (seen[read].RowText(row).find(text) != std::string::npos) return true;
   return false;
 }
 
 bool EditorRun::Saw(const std::string& text) const {
-  for (size_t read = 0; read < terminal.seen.size(); ++read)
+  for (size_t read = 0; read < seen.size(); ++read)
     if (SawAt(read, text)) return true;
   return false;
 }

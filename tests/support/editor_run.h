@@ -1,11 +1,13 @@
-// A whole editor run without a terminal: a module directory holding GLIMPLAY.DAT and a
-// RODEDEDA.CFG that names it, made the current directory for the run; scripted keys; a clock
-// that records its waits; and a file system that logs every record read or written.
+// A whole editor run without a terminal: a module directory holding GLIMPLAY.DAT and
+// RODEDEDA.CFG, made the current directory for the run; scripted keys, with actions a test
+// runs between two of them as another process would; a clock that records its waits; and a
+// file system that logs every record read or written and can fail a chosen call.
 // A run ends when the program does or when the keys run out, whichever comes first.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -50,17 +52,6 @@ class RecordingFileSystem : public FaultyFileSystem {
   uint64_t offset_ = 0;
 };
 
-// A scripted terminal that also keeps the screen the operator saw at every key read,
-// including the read that found the script empty.
-class WatchingTerminal : public ScriptedTerminal {
- public:
-  Key ReadKey() override {
-    seen.push_back(last_shown);
-    return ScriptedTerminal::ReadKey();
-  }
-  std::vector<Screen> seen;
-};
-
 // A recording clock that also keeps the screen shown when each wait began.
 class WatchingClock : public RecordingClock {
  public:
@@ -75,14 +66,28 @@ class WatchingClock : public RecordingClock {
   const ScriptedTerminal& terminal_;
 };
 
-struct EditorRun {
-  explicit EditorRun(const std::vector<PlayerRecord>& records = {});
+// What RODEDEDA.CFG holds: the module directory's path, or an empty line, which means the
+// current directory (the same directory, reached by its relative name GLIMPLAY.DAT).
+enum class ConfigLine { kModuleDirectory, kEmpty };
+
+class EditorRun {
+ public:
+  explicit EditorRun(const std::vector<PlayerRecord>& records = {},
+                     ConfigLine line = ConfigLine::kModuleDirectory);
+  // GLIMPLAY.DAT holds these bytes.
+  explicit EditorRun(const std::string& database, ConfigLine line = ConfigLine::kModuleDirectory);
+  EditorRun(const EditorRun&) = delete;
+  EditorRun& operator=(const EditorRun&) = delete;
 
   // Keys pressed in order: characters of a text each, or whole keys.
   EditorRun& Keys(const std::string& typed);
   EditorRun& Keys(std::initializer_list<Key> keys);
+  // `action` runs just before key number `nth` (counted from 1) is read, unless the keys have
+  // run out by then.
+  EditorRun& Before(int nth, std::function<void()> action);
   // RunEditor with these parameters; returns true when the program ended before the keys ran
-  // out (then `exit` holds how), false when it was still waiting for a key.
+  // out (then `exit` holds how), false when it was still waiting for a key (then `exit` has
+  // the code -1).
   bool Run(const std::vector<std::string>& parameters = {});
 
   std::string DatabaseFile() const { return dir / "GLIMPLAY.DAT"; }
@@ -102,13 +107,23 @@ struct EditorRun {
   // Whether any screen seen at a key read held the text.
   bool Saw(const std::string& text) const;
 
-  TempDir dir;
+  ScratchDir dir;
   PosixFileSystem posix;
   RecordingFileSystem files{posix};
-  WatchingTerminal terminal;
+  ScriptedTerminal terminal;
   WatchingClock clock{terminal};
   Machine machine{terminal, clock};
   ExitResult exit;
+  // The screen the operator saw at every key read, the read that found the keys run out
+  // included.
+  std::vector<Screen> seen;
+  // Runs when the editor reads a key and the keys have run out; it may add more.
+  std::function<void()> when_keys_run_out;
+
+ private:
+  void BeforeRead();
+
+  std::map<int, std::function<void()>> actions_;
 };
 
 // DOS attributes of the colour codes the editor's texts use, light grey through white.

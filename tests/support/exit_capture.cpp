@@ -10,7 +10,7 @@
 
 namespace rod::testing {
 
-ExitResult CaptureExit(const std::function<void()>& action) {
+CapturedExit CaptureExit(const std::function<void()>& action) {
   try {
     action();
   } catch (const ProgramExit& exit) {
@@ -19,20 +19,20 @@ ExitResult CaptureExit(const std::function<void()>& action) {
   return {};
 }
 
-ExitResult CaptureExitInChild(const std::function<void()>& action) {
+CapturedExit CaptureExitInChild(const std::function<void()>& action) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     close(fds[0]);
-    const ExitResult result = CaptureExit(action);
+    const CapturedExit result = CaptureExit(action);
     const ssize_t ignored = write(fds[1], result.report.data(), result.report.size());
     (void)ignored;
     _exit(result.code < 0 ? 254 : result.code);
   }
   close(fds[1]);
-  ExitResult result;
+  CapturedExit result;
   char buffer[256];
   ssize_t got;
   while ((got = read(fds[0], buffer, sizeof buffer)) > 0) result.report.append(buffer, got);

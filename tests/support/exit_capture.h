@@ -12,13 +12,13 @@
 
 namespace rod::testing {
 
-struct ExitResult {
+struct CapturedExit {
   int code = -1;  // -1: the action returned without ending the program
   std::string report;
 };
 
-ExitResult CaptureExit(const std::function<void()>& action);
-ExitResult CaptureExitInChild(const std::function<void()>& action);
+CapturedExit CaptureExit(const std::function<void()>& action);
+CapturedExit CaptureExitInChild(const std::function<void()>& action);
 
 // Another process holding the exclusive lock on a file, as a running module would.
 class ChildHoldingLock {

@@ -4,34 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 namespace rod::testing {
-
-TempDir::TempDir() {
-  char pattern[] = "/tmp/rodededa-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-ChangeDirectory::ChangeDirectory(const std::string& directory)
-    : previous_(std::filesystem::current_path().string()) {
-  std::filesystem::current_path(directory);
-}
-
-ChangeDirectory::~ChangeDirectory() {
-  std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
-}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

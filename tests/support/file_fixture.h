@@ -1,38 +1,12 @@
-// Files for tests: a fresh temporary directory removed with everything in it, a scoped
-// change of the current directory, and whole-file reads and writes.
+// Files for tests: whole-file reads and writes, and the scratch directories they go in.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "tools/scratch_dir.h"
+
 namespace rod::testing {
-
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  // The path of an entry inside, with "/" between.
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-// Makes `directory` the current one until destroyed.
-class ChangeDirectory {
- public:
-  explicit ChangeDirectory(const std::string& directory);
-  ~ChangeDirectory();
-  ChangeDirectory(const ChangeDirectory&) = delete;
-  ChangeDirectory& operator=(const ChangeDirectory&) = delete;
-
- private:
-  std::string previous_;
-};
 
 void WriteFile(const std::string& path, const std::string& bytes);
 // Writes `bytes` over the file's bytes from `offset` on, in place.

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/scripted_terminal.h"
+#include "support/test_keys.h"
 
 namespace rod {
 
@@ -48,18 +49,6 @@ struct BoxRig {
 };
 
 // Where a text first appears on the screen, as a click on its first character.
-// The keys the box tests press most.
-inline constexpr Key kEnter = CharKey(keys::kEnter);
-inline constexpr Key kEsc = CharKey(keys::kEsc);
-inline constexpr Key kTab = CharKey(keys::kTab);
-inline constexpr Key kBackTab = ScanKey(keys::kShiftTab);
-inline constexpr Key kBackspace = CharKey(keys::kBackspace);
-inline constexpr Key kLeft = ScanKey(keys::kLeft);
-inline constexpr Key kHome = ScanKey(keys::kHome);
-inline constexpr Key kEnd = ScanKey(keys::kEnd);
-inline constexpr Key kDel = ScanKey(keys::kDel);
-inline constexpr Key kIns = ScanKey(keys::kIns);
-
 inline Key ClickOnText(const Screen& screen, const std::string& text) {
   for (int row = 1; row <= kScreenRows; ++row) {
     const size_t at = screen.RowText(row).find(text);

@@ -49,7 +49,7 @@ TEST(MessageBox, ClosesOnEnterEscAltOAndAClickOnOk) {
       {"a click on OK", {kClickFirst}, 0},
       {"Tab keeps the focus on OK", {kTab, kBackTab, kEnter}, 0},
       {"a click beside OK does nothing", {ClickKey(1, 1), kEnter}, 0},
-      {"other keys beep", Script("o", ScanKey(keys::kF1), AltKey('c'), kEnter), 0, 3},
+      {"other keys beep", Script("o", kF1, AltKey('c'), kEnter), 0, 3},
       {"a paste beeps once and closes nothing", Script(Pasted("o\r\x1b"), kEnter), 0, 1},
   };
   CheckChoices(

@@ -7,8 +7,6 @@
 namespace rod {
 namespace {
 
-const Key kSpinUp = ScanKey(keys::kAltUp);
-const Key kSpinDown = ScanKey(keys::kAltDown);
 // Stand-ins for clicks, resolved on the open box before the script runs.
 const Key kClickOk = ClickKey(-1, -1);
 const Key kClickCancel = ClickKey(-2, -2);
@@ -69,16 +67,16 @@ TEST(NumberInputBox, KeysAndClicksGiveTheResultAndRestoreTheScreen) {
       {"Cancel of a value out of range", {200, 0, 160}, Script(kEsc), 200},
       {"Cancel of the lowest 32-bit value", {INT32_MIN, 0, 1000000000}, {kEsc}, INT32_MIN},
       {"a minus fits a two-wide field", {7, -9, 10}, Script("-9", kEnter), -9},
-      {"Alt+Up raises", {9, 0, 10}, {kSpinUp, kEnter}, 10},
-      {"Alt+Up stops at the upper bound", {9, 0, 10}, {kSpinUp, kSpinUp, kEnter}, 10, 1},
-      {"Alt+Down stops at the lower bound", {1, 0, 10}, {kSpinDown, kSpinDown, kEnter}, 0, 1},
+      {"Alt+Up raises", {9, 0, 10}, {kAltUp, kEnter}, 10},
+      {"Alt+Up stops at the upper bound", {9, 0, 10}, {kAltUp, kAltUp, kEnter}, 10, 1},
+      {"Alt+Down stops at the lower bound", {1, 0, 10}, {kAltDown, kAltDown, kEnter}, 0, 1},
       {"clicks on the marks", {5, 0, 10}, {kClickUp, kClickUp, kClickDown, kEnter}, 6},
-      {"spin follows the typed value", {5, 0, 160}, Script("42", kSpinUp, kEnter), 43},
-      {"spin of an empty field starts at 0", {5, 0, 10}, {kBackspace, kSpinUp, kEnter}, 1},
-      {"spin brings a value above the range in", {200, 0, 160}, {kSpinDown, kEnter}, 160},
-      {"spin brings a value below the range in", {-5, 0, 160}, {kSpinDown, kEnter}, 0},
-      {"no spin for a text that is no number", {5, 0, 10}, Script("1.", kSpinUp, kEsc), 5, 1},
-      {"no spin without the option", {5, 0, 10, false}, {kSpinUp, kClickOk}, 5, 1},
+      {"spin follows the typed value", {5, 0, 160}, Script("42", kAltUp, kEnter), 43},
+      {"spin of an empty field starts at 0", {5, 0, 10}, {kBackspace, kAltUp, kEnter}, 1},
+      {"spin brings a value above the range in", {200, 0, 160}, {kAltDown, kEnter}, 160},
+      {"spin brings a value below the range in", {-5, 0, 160}, {kAltDown, kEnter}, 0},
+      {"no spin for a text that is no number", {5, 0, 10}, Script("1.", kAltUp, kEsc), 5, 1},
+      {"no spin without the option", {5, 0, 10, false}, {kAltUp, kClickOk}, 5, 1},
       {"a paste replaces the value", {123, 0, 16000}, Script(Pasted("4567"), kEnter), 4567},
       {"pasted text the field does not take beeps",
        {123, 0, 16000},
@@ -159,7 +157,7 @@ TEST(NumberInputBox, RefusedEntriesShowTheMessageAndKeepTheBoxOpenWithTheText) {
         << c.typed;
 
     BoxRig corrected;  // editing goes on from the text as typed
-    corrected.Keys(Script(c.typed, kEnter, kEnter, kHome, ScanKey(keys::kDel), kEsc));
+    corrected.Keys(Script(c.typed, kEnter, kEnter, kHome, kDel, kEsc));
     EXPECT_EQ(Open(corrected.machine, c.box), 5) << c.typed;
     EXPECT_EQ(corrected.machine.screen, corrected.before) << c.typed;
   }

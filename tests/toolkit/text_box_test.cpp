@@ -57,7 +57,7 @@ TEST(TextInputBox, KeysAndClicksGiveTheResultAndRestoreTheScreen) {
       {"a click on Cancel", Script("new", kClickCancel), "start"},
       {"plain letters on a button choose nothing", Script(kTab, "oc", kEnter), "start", 2},
       {"keys with no use beep",
-       {ScanKey(keys::kF1), ScanKey(keys::kUp), CharKey(1), CharKey(127), AltKey('x'), kEnter},
+       {kF1, ScanKey(keys::kUp), CharKey(1), CharKey(127), AltKey('x'), kEnter},
        "start",
        5},
       {"CP437 letters above 127 are stored", Script("\x81\xE1\xA5", kEnter), "\x81\xE1\xA5"},
