@@ -91,40 +91,42 @@ const NumberEditor kNumberEditors[] = {
 
 TEST(FieldEditors, NumberBoxesShowTheirTitlePromptAndValue) {
   for (const NumberEditor& e : kNumberEditors) {
+    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     run.Keys({CharKey(static_cast<uint8_t>(e.key))});
-    ASSERT_FALSE(run.Run());
-    EXPECT_TRUE(run.Shows(e.title)) << e.key;
-    EXPECT_TRUE(run.Shows(std::string(e.prompt) + " ")) << e.key;
-    EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}})) << e.key;
+    EXPECT_FALSE(run.Run());
+    EXPECT_TRUE(run.Shows(e.title));
+    EXPECT_TRUE(run.Shows(std::string(e.prompt) + " "));
+    EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
   }
 }
 
 TEST(FieldEditors, NumberBoxesRefuseTheValueAboveTheirBound) {
   for (const NumberEditor& e : kNumberEditors) {
+    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     const std::string above = std::to_string(std::stoll(e.upper) + 1);
     run.Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(above).Keys({kEnter});
-    ASSERT_FALSE(run.Run());
-    EXPECT_TRUE(run.Shows(" Validation Error ")) << e.key;
-    EXPECT_TRUE(run.Shows(std::string("Error value must be in the range 0 to ") + e.upper))
-        << e.key;
+    EXPECT_FALSE(run.Run());
+    EXPECT_TRUE(run.Shows(" Validation Error "));
+    EXPECT_TRUE(run.Shows(std::string("Error value must be in the range 0 to ") + e.upper));
   }
 }
 
 TEST(FieldEditors, AChangeIsWrittenAtOnceAndRedrawnInPlace) {
   for (const NumberEditor& e : kNumberEditors) {
+    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     run.Keys("]").Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(e.typed).Keys({kEnter});
-    ASSERT_FALSE(run.Run());
+    EXPECT_FALSE(run.Run());
     PlayerRecord changed = Three()[1];
     e.set(changed, e.stored);
-    EXPECT_EQ(run.DatabaseBytes(), FileWith(Three(), 1, changed)) << e.key;
-    EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'W', 1})) << e.key;
+    EXPECT_EQ(run.DatabaseBytes(), FileWith(Three(), 1, changed));
+    EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'W', 1}));
     const std::string shown = std::string(e.shown) + " ";
-    EXPECT_EQ(run.Text(e.col, e.row, static_cast<int>(shown.size())), shown) << e.key;
+    EXPECT_EQ(run.Text(e.col, e.row, static_cast<int>(shown.size())), shown);
     // Only the value was redrawn: the box's screen was put back around it.
-    EXPECT_EQ(run.Text(23, 2, 35), "GLIMPLAY.DAT Record Number: 2 of 3 ") << e.key;
+    EXPECT_EQ(run.Text(23, 2, 35), "GLIMPLAY.DAT Record Number: 2 of 3 ");
   }
 }
 
@@ -145,18 +147,19 @@ TEST(FieldEditors, TextBoxesStoreTheNameCutToItsRoomAndKeepTheOldTail) {
        "Ann Abel", std::string(20, 'z'), 5},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
     EditorRun opened(Three());
     opened.Keys({CharKey(static_cast<uint8_t>(c.key))});
-    ASSERT_FALSE(opened.Run());
-    EXPECT_TRUE(opened.Shows(c.title)) << c.key;
-    EXPECT_TRUE(opened.Shows(c.prompt)) << c.key;
+    EXPECT_FALSE(opened.Run());
+    EXPECT_TRUE(opened.Shows(c.title));
+    EXPECT_TRUE(opened.Shows(c.prompt));
 
     EditorRun run(Three());
     run.Keys({CharKey(static_cast<uint8_t>(c.key))}).Keys(c.typed).Keys({kEnter});
-    ASSERT_FALSE(run.Run());
+    EXPECT_FALSE(run.Run());
     const PlayerRecord stored = run.StoredRecord(0);
-    EXPECT_EQ(stored.RealName.Text(), c.real) << c.typed;
-    EXPECT_EQ(stored.LordName.Text(), c.lord) << c.typed;
+    EXPECT_EQ(stored.RealName.Text(), c.real);
+    EXPECT_EQ(stored.LordName.Text(), c.lord);
     EXPECT_EQ(run.StoredBytes(1), ToString(PackRecord(Three()[1])));
     const std::string visible = c.key == '1' ? c.real : c.lord == "`@Red" ? "Red" : c.lord;
     EXPECT_EQ(run.Text(22, c.row, static_cast<int>(visible.size()) + 1), visible + " ");
@@ -182,9 +185,10 @@ TEST(FieldEditors, CancelKeepsTheValueButStillWritesAndRedrawsIt) {
       {{CharKey('D'), CharKey('7'), AltKey('c')}, 22, 11, "52,340"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
     EditorRun run(Three());
     for (const Key& key : c.keys) run.Keys({key});
-    ASSERT_FALSE(run.Run());
+    EXPECT_FALSE(run.Run());
     EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
     // The write-back reads the record as it is now, then writes it.
     EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'R', 0}, {'W', 0}}));
@@ -192,8 +196,8 @@ TEST(FieldEditors, CancelKeepsTheValueButStillWritesAndRedrawsIt) {
     EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(shown.size())), shown);
     // The redraw leaves the cursor behind the value, not where the box found it.
     const Cursor cursor = run.machine.screen.GetCursor();
-    EXPECT_EQ(cursor.col, c.col + static_cast<int>(shown.size())) << shown;
-    EXPECT_EQ(cursor.row, c.row) << shown;
+    EXPECT_EQ(cursor.col, c.col + static_cast<int>(shown.size()));
+    EXPECT_EQ(cursor.row, c.row);
   }
 }
 
@@ -222,22 +226,23 @@ TEST(FieldEditors, AStoredValueOutsideTheBoundsIsRefusedOnOkAndKeptOnCancel) {
        "-2,147,483,648 "},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
     PlayerRecord odd = Busy("Odd", "Odd");
     c.set(odd);
     EditorRun refused({odd});
     refused.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnter});
-    ASSERT_FALSE(refused.Run({"/DEBUG"}));
+    EXPECT_FALSE(refused.Run({"/DEBUG"}));
     if (c.offered != nullptr) {
-      EXPECT_TRUE(refused.Saw(c.offered)) << c.key;
+      EXPECT_TRUE(refused.Saw(c.offered));
     }
-    EXPECT_TRUE(refused.Shows(std::string("Error value must be in the range ") + c.range)) << c.key;
+    EXPECT_TRUE(refused.Shows(std::string("Error value must be in the range ") + c.range));
 
     EditorRun kept({odd});
     kept.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnter, kEnter, kEsc});
-    ASSERT_FALSE(kept.Run({"/DEBUG"}));
-    EXPECT_EQ(kept.StoredBytes(0), ToString(PackRecord(odd))) << c.key;
-    EXPECT_EQ(kept.files.transfers.back(), (RecordTransfer{'W', 0})) << c.key;
-    EXPECT_EQ(kept.Text(c.col, c.row, static_cast<int>(strlen(c.shown))), c.shown) << c.key;
+    EXPECT_FALSE(kept.Run({"/DEBUG"}));
+    EXPECT_EQ(kept.StoredBytes(0), ToString(PackRecord(odd)));
+    EXPECT_EQ(kept.files.transfers.back(), (RecordTransfer{'W', 0}));
+    EXPECT_EQ(kept.Text(c.col, c.row, static_cast<int>(strlen(c.shown))), c.shown);
   }
 }
 
@@ -248,12 +253,13 @@ TEST(FieldEditors, TheToggleFlipsOnlyZeroAndOneAndAlwaysWrites) {
     const char* shown;
   } cases[] = {{0, 1, "Yes! "}, {1, 0, "Nope!"}, {2, 2, "Yes! "}, {255, 255, "Yes! "}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.before});
     PlayerRecord player = Busy("Fay", "Fairy");
     player.FairyRescue = c.before;
     EditorRun run({player});
     run.Keys("7");
-    ASSERT_FALSE(run.Run());
-    EXPECT_EQ(run.StoredRecord(0).FairyRescue, c.after) << int{c.before};
+    EXPECT_FALSE(run.Run());
+    EXPECT_EQ(run.StoredRecord(0).FairyRescue, c.after);
     EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'W', 0}));
     EXPECT_EQ(run.Text(58, 7, 6), std::string(c.shown) + " ");
   }
@@ -275,12 +281,13 @@ TEST(FieldEditors, BlanksWipeTheWholeOldValueBeforeTheNewOne) {
        "X" + std::string(50, ' ')},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
     PlayerRecord player = Busy("Bea", "Bee");
     c.set(player);
     EditorRun run({player});
     run.Keys(c.keys).Keys({kEnter});
-    ASSERT_FALSE(run.Run());
-    EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(c.shown.size())), c.shown) << c.keys;
+    EXPECT_FALSE(run.Run());
+    EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(c.shown.size())), c.shown);
   }
 }
 
@@ -297,17 +304,18 @@ TEST(CommandLoop, StepsWrapRoundAtBothEndsOverTheCountAsItIsNow) {
       {"][", {0, 1, 0}, "1 of 3"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
     EditorRun run(Three());
     run.Keys(c.keys);
-    ASSERT_FALSE(run.Run());
+    EXPECT_FALSE(run.Run());
     std::vector<uint64_t> reads;
     for (const RecordTransfer& t : run.files.transfers) {
-      EXPECT_EQ(t.kind, 'R') << c.keys;
+      EXPECT_EQ(t.kind, 'R');
       reads.push_back(t.index);
     }
-    EXPECT_EQ(reads, c.reads) << c.keys;
-    EXPECT_EQ(run.Text(51, 2, 6), c.position) << c.keys;
-    EXPECT_EQ(run.Text(22, 4, 8), Three()[reads.back()].RealName.Text()) << c.keys;
+    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(run.Text(51, 2, 6), c.position);
+    EXPECT_EQ(run.Text(22, 4, 8), Three()[reads.back()].RealName.Text());
   }
 }
 
@@ -440,10 +448,11 @@ TEST(CommandLoop, OnlyAFirstParameterOfSlashDebugInAnyCaseAllowsTheChange) {
       {{"DEBUG"}, false}, {{" /DEBUG"}, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.parameters));
     EditorRun run({Busy("Nat", "Num")});
     run.Keys("3");
-    ASSERT_FALSE(run.Run(c.parameters));
-    EXPECT_EQ(run.clock.waits.size(), c.debug ? 2u : 1u) << ::testing::PrintToString(c.parameters);
+    EXPECT_FALSE(run.Run(c.parameters));
+    EXPECT_EQ(run.clock.waits.size(), c.debug ? 2u : 1u);
     EXPECT_EQ(run.Shows(" LORD Player Number Change "), c.debug);
   }
 }
@@ -461,10 +470,11 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
       {"x", " Player Search "},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
     EditorRun run(Three());
     run.Keys(c.key);
-    ASSERT_FALSE(run.Run());
-    EXPECT_TRUE(run.Shows(c.shows)) << c.key;
+    EXPECT_FALSE(run.Run());
+    EXPECT_TRUE(run.Shows(c.shows));
   }
 
   EditorRun ignored(Three());

@@ -55,26 +55,30 @@ TEST(PlayerSearch, OffersEachNameThatHoldsTheTextInAnyCase) {
 
 TEST(PlayerSearch, AnExitSignalEndsTheScanBetweenTwoRecords) {
   for (const int code : {143, 129, 255}) {
+    SCOPED_TRACE(code);
     EditorRun run(std::vector<PlayerRecord>(50, MakePlayer("Nobody Here", "Nemo")));
     run.files.after_transfer = [&](const RecordTransfer&) {
       // The start-up's read, then ten of the scan.
       if (run.files.transfers.size() == 11) run.terminal.pending_exit = code;
     };
     run.Keys("X").Keys("bob").Keys({kEnter});
-    ASSERT_TRUE(run.Run()) << code;
+    EXPECT_TRUE(run.Run());
     EXPECT_EQ(run.exit.code, code);
-    EXPECT_EQ(run.files.transfers, StartAndScan(10)) << code;
-    EXPECT_FALSE(run.Saw("No match found")) << code;
+    EXPECT_EQ(run.files.transfers, StartAndScan(10));
+    EXPECT_FALSE(run.Saw("No match found"));
   }
 }
 
 TEST(PlayerSearch, AnEmptyTextMatchesNothingAndEveryRecordIsRead) {
-  const std::vector<Key> leave[] = {{kEsc}, {kEnter}, {AltKey('c')}, {AltKey('o')}};
-  for (const std::vector<Key>& keys : leave) {
+  const struct {
+    const char* what;
+    Key key;
+  } leave[] = {{"Esc", kEsc}, {"Enter", kEnter}, {"Alt+C", AltKey('c')}, {"Alt+O", AltKey('o')}};
+  for (const auto& way : leave) {
+    SCOPED_TRACE(way.what);
     EditorRun run(Bobs());
-    run.Keys("x");
-    for (const Key& key : keys) run.Keys({key});
-    ASSERT_FALSE(run.Run());
+    run.Keys("x").Keys({way.key});
+    EXPECT_FALSE(run.Run());
     EXPECT_EQ(run.seen.size(), 3u);
     EXPECT_TRUE(run.Shows("No match found for !"));
     EXPECT_EQ(run.files.transfers, StartAndScan(5));
@@ -93,9 +97,10 @@ TEST(PlayerSearch, AcceptingACandidateMakesItTheRecordOnScreen) {
       {{kEsc, kEsc, ClickKey(0, 0)}, 3, "4 of 5", "Ann Bobbins"},
   };
   for (Case& c : cases) {
+    SCOPED_TRACE(c.position);
     EditorRun probe(Bobs());
     probe.Keys("X").Keys("bob").Keys({kEnter, kEsc, kEsc});
-    ASSERT_FALSE(probe.Run());
+    EXPECT_FALSE(probe.Run());
     // The Yes button of the third question, found where the box drew it.
     Key yes = ClickKey(0, 0);
     for (int row = probe.RowOf("Are you looking for:"); row <= kScreenRows; ++row) {
@@ -107,10 +112,10 @@ TEST(PlayerSearch, AcceptingACandidateMakesItTheRecordOnScreen) {
     EditorRun run(Bobs());
     run.Keys("X").Keys("bob").Keys({kEnter});
     for (const Key& key : c.answers) run.Keys({key});
-    ASSERT_FALSE(run.Run());
+    EXPECT_FALSE(run.Run());
     std::vector<RecordTransfer> reads = StartAndScan(c.accepted + 1);
     reads.push_back({'R', c.accepted});
-    EXPECT_EQ(run.files.transfers, reads) << c.position;
+    EXPECT_EQ(run.files.transfers, reads);
     EXPECT_EQ(run.Text(51, 2, 6), c.position);
     EXPECT_EQ(run.Text(22, 4, std::string(c.real).size()), c.real);
     EXPECT_FALSE(run.Shows("Are you looking for:"));
@@ -120,7 +125,7 @@ TEST(PlayerSearch, AcceptingACandidateMakesItTheRecordOnScreen) {
     stepped.Keys("X").Keys("bob").Keys({kEnter});
     for (const Key& key : c.answers) stepped.Keys({key});
     stepped.Keys("]");
-    ASSERT_FALSE(stepped.Run());
+    EXPECT_FALSE(stepped.Run());
     EXPECT_EQ(stepped.files.transfers.back(), (RecordTransfer{'R', c.accepted + 1}));
   }
 }

@@ -152,13 +152,14 @@ TEST(RecordScreen, ValueTextsFollowTheFieldKind) {
        "-2,147,483,648 ", attr::kYellow},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     PlayerRecord player = MakePlayer("Real", "Lord");
     player.Strength = 0;
     c.set(player);
     EditorRun run({player});
-    ASSERT_FALSE(run.Run());
-    EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(c.shown.size())), c.shown) << c.what;
-    EXPECT_EQ(run.Attr(c.col, c.row), c.colour) << c.what;
+    EXPECT_FALSE(run.Run());
+    EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(c.shown.size())), c.shown);
+    EXPECT_EQ(run.Attr(c.col, c.row), c.colour);
   }
 }
 

@@ -142,15 +142,16 @@ TEST(ResetStats, OnlyFieldsOffTargetGiveABox) {
        {" Reset negative Wisdom Gained/Lost field to Zero."}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     PlayerRecord player = AtTargets();
     c.set(player);
     EditorRun run({player});
-    EXPECT_EQ(Advisories(run), c.texts) << c.what;
+    EXPECT_EQ(Advisories(run), c.texts);
     PlayerRecord reset = AtTargets();
     reset.LordPlayerNumber = std::min<uint8_t>(player.LordPlayerNumber, 160);
-    EXPECT_EQ(run.StoredBytes(0), ToString(PackRecord(reset))) << c.what;
-    EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'W', 0})) << c.what;
-    EXPECT_EQ(run.clock.waits, std::vector<int>{3000}) << c.what;
+    EXPECT_EQ(run.StoredBytes(0), ToString(PackRecord(reset)));
+    EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'W', 0}));
+    EXPECT_EQ(run.clock.waits, std::vector<int>{3000});
   }
 }
 

@@ -41,18 +41,19 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
       {"lower case", false, "/sub/", "/SUB/GLIMPLAY.DAT"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     EditorRun run(Two());
     if (!c.database) std::remove(run.DatabaseFile().c_str());
     WriteFile(run.dir / "RODEDEDA.CFG", run.dir.path() + c.configured + "\r\n");
     WriteFile(run.dir / "GLIMPLAY.DAX", "x");
-    ASSERT_TRUE(run.Run()) << c.what;
+    EXPECT_TRUE(run.Run());
 
-    EXPECT_EQ(run.exit.code, 0) << c.what;
-    EXPECT_EQ(run.exit.report, "") << c.what;
-    EXPECT_TRUE(run.exit.keep_screen) << c.what;
-    EXPECT_EQ(run.clock.waits, std::vector<int>{3000}) << c.what;
-    EXPECT_EQ(run.terminal.keys_read, 0) << c.what;
-    EXPECT_FALSE(PathExists(run.dir / "GLIMPLAY.DAX")) << c.what;
+    EXPECT_EQ(run.exit.code, 0);
+    EXPECT_EQ(run.exit.report, "");
+    EXPECT_TRUE(run.exit.keep_screen);
+    EXPECT_EQ(run.clock.waits, std::vector<int>{3000});
+    EXPECT_EQ(run.terminal.keys_read, 0);
+    EXPECT_FALSE(PathExists(run.dir / "GLIMPLAY.DAX"));
     const std::string lines[] = {
         "",
         "  ERROR:  RODEDEDA could not locate the Glimmerfen's",
@@ -65,9 +66,11 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
         "  Terminating RODEDEDA after 3 seconds delay.",
     };
     for (int row = 1; row <= 9; ++row)
-      EXPECT_EQ(Trimmed(run.machine.screen, row), lines[row - 1]) << c.what << " row " << row;
-    EXPECT_EQ(Trimmed(run.machine.screen, 10), "") << c.what;
-    EXPECT_EQ(run.clock.seen[0], run.machine.screen) << "all written before the wait";
+      EXPECT_EQ(Trimmed(run.machine.screen, row), lines[row - 1]) << "row " << row;
+    EXPECT_EQ(Trimmed(run.machine.screen, 10), "");
+    if (!run.clock.seen.empty()) {
+      EXPECT_EQ(run.clock.seen[0], run.machine.screen) << "all written before the wait";
+    }
   }
   EditorRun colours;
   std::remove(colours.DatabaseFile().c_str());

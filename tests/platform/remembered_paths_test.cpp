@@ -70,8 +70,8 @@ TEST(RememberedPaths, FollowsARenamedDirectoryAndReportsOneMovedAway) {
     const std::string name = directory + "GLIMPLAY.DAT";
     const std::string pattern = directory + "*.DAT";
     PosixFileSystem files;
-    ASSERT_EQ(Contents(files, name), "records");
-    ASSERT_TRUE(files.Exists(pattern));
+    EXPECT_EQ(Contents(files, name), "records");
+    EXPECT_TRUE(files.Exists(pattern));
 
     Rename(dir / "igm", dir / "Igm");
     EXPECT_EQ(Contents(files, name), "records");
