@@ -1,7 +1,10 @@
 #include "bench_support.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace rod::bench {
@@ -33,6 +36,16 @@ PlayerRecord SamplePlayer(int number) {
   record.GoldFound = 52340 + number;
   record.Wisdom = 1000000000;
   return record;
+}
+
+int LockedOpen(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) std::abort();
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (fcntl(fd, F_OFD_SETLK, &lock) != 0) std::abort();
+  return fd;
 }
 
 double Median(std::vector<double> values) {

@@ -14,6 +14,10 @@ namespace rod::bench {
 void WriteDatabase(const std::string& path, const PlayerRecord& record, int count);
 PlayerRecord SamplePlayer(int number);
 
+// The file opened for reading and writing under its exclusive lock, as the editor opens the
+// database; aborts when it cannot.
+int LockedOpen(const std::string& path);
+
 double Median(std::vector<double> values);
 
 // One figure for the table: "FIGURE|name|value|unit|target", target "<N" or "-" for none.

@@ -8,7 +8,6 @@
 // Usage: search_bench [RUNS]
 //        search_bench trace RECORDS   one pass of each, between marker calls that
 //                                     bench/syscalls.sh finds in an strace log
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -71,16 +70,6 @@ double Timed(const std::function<void()>& work) {
   const double start = CpuSeconds();
   work();
   return CpuSeconds() - start;
-}
-
-int LockedOpen(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) std::abort();
-  struct flock lock = {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  if (fcntl(fd, F_OFD_SETLK, &lock) != 0) std::abort();
-  return fd;
 }
 
 // The least a search must do per record: read it under the lock, then count the file.

@@ -4,7 +4,6 @@
 // process changed meanwhile. The editor reaches the lower-case directory through the
 // upper-cased name, so every open pays for the case-insensitive lookup, and its write first
 // reads what it overwrites, to put it back should the write fail part-way.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,16 +27,6 @@ constexpr int kWrites = 5000;
 
 double Seconds(std::chrono::steady_clock::duration elapsed) {
   return std::chrono::duration<double>(elapsed).count();
-}
-
-int LockedOpen(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) std::abort();
-  struct flock lock = {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  if (fcntl(fd, F_OFD_SETLK, &lock) != 0) std::abort();
-  return fd;
 }
 
 // The least a write-back can do: open and lock, (read the record as it is now,) write it.

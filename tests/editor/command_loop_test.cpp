@@ -16,28 +16,14 @@
 namespace rod {
 namespace {
 
+using testing::BusyPlayer;
 using testing::EditorRun;
-using testing::MakePlayer;
 using testing::RecordTransfer;
 using testing::ToString;
 
-PlayerRecord Busy(const std::string& real, const std::string& lord) {
-  PlayerRecord r = MakePlayer(real, lord);
-  r.LordPlayerNumber = 12;
-  r.VisitsToday = 3;
-  r.Adoptions = 4;
-  r.Lays = 5;
-  r.FairyRescue = 1;
-  r.Charm = 70;
-  r.ForestFights = 15;
-  r.Gems = 12;
-  r.GoldFound = 52340;
-  r.Wisdom = 120;
-  return r;
-}
-
 std::vector<PlayerRecord> Three() {
-  return {Busy("Ann Abel", "Annie"), Busy("Bob Brown", "Bobcat"), Busy("Cy Crane", "Cyclone")};
+  return {BusyPlayer("Ann Abel", "Annie"), BusyPlayer("Bob Brown", "Bobcat"),
+          BusyPlayer("Cy Crane", "Cyclone")};
 }
 
 // The file as it should be: `records` with record `index` replaced.
@@ -227,7 +213,7 @@ TEST(FieldEditors, AStoredValueOutsideTheBoundsIsRefusedOnOkAndKeptOnCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    PlayerRecord odd = Busy("Odd", "Odd");
+    PlayerRecord odd = BusyPlayer("Odd", "Odd");
     c.set(odd);
     EditorRun refused({odd});
     refused.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnter});
@@ -254,7 +240,7 @@ TEST(FieldEditors, TheToggleFlipsOnlyZeroAndOneAndAlwaysWrites) {
   } cases[] = {{0, 1, "Yes! "}, {1, 0, "Nope!"}, {2, 2, "Yes! "}, {255, 255, "Yes! "}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.before});
-    PlayerRecord player = Busy("Fay", "Fairy");
+    PlayerRecord player = BusyPlayer("Fay", "Fairy");
     player.FairyRescue = c.before;
     EditorRun run({player});
     run.Keys("7");
@@ -282,7 +268,7 @@ TEST(FieldEditors, BlanksWipeTheWholeOldValueBeforeTheNewOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    PlayerRecord player = Busy("Bea", "Bee");
+    PlayerRecord player = BusyPlayer("Bea", "Bee");
     c.set(player);
     EditorRun run({player});
     run.Keys(c.keys).Keys({kEnter});
@@ -320,7 +306,7 @@ TEST(CommandLoop, StepsWrapRoundAtBothEndsOverTheCountAsItIsNow) {
 }
 
 TEST(CommandLoop, ASingleRecordIsReadAgainOnEitherStep) {
-  EditorRun run({Busy("Solo", "Lone")});
+  EditorRun run({BusyPlayer("Solo", "Lone")});
   run.Keys("][");
   ASSERT_FALSE(run.Run());
   EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'R', 0}, {'R', 0}}));
@@ -329,7 +315,7 @@ TEST(CommandLoop, ASingleRecordIsReadAgainOnEitherStep) {
 
 TEST(CommandLoop, StepsReachEveryRecordOfALongFile) {
   std::vector<PlayerRecord> players;
-  for (int i = 0; i < 300; ++i) players.push_back(Busy("Player " + std::to_string(i), "P"));
+  for (int i = 0; i < 300; ++i) players.push_back(BusyPlayer("Player " + std::to_string(i), "P"));
   EditorRun run(players);
   run.Keys("[");
   ASSERT_FALSE(run.Run());
@@ -347,18 +333,18 @@ TEST(CommandLoop, StepsReachEveryRecordOfALongFile) {
 // from there back to the first.
 TEST(CommandLoop, StepsReachTheLastRecordOfAFileBeyondFourBillionRecords) {
   constexpr uint64_t kCount = (uint64_t{1} << 32) + 2;
-  EditorRun run({Busy("First", "F")});
+  EditorRun run({BusyPlayer("First", "F")});
   if (!testing::ResizeFile(run.DatabaseFile(), kCount * kRecordSize))
     GTEST_SKIP() << "the file system refuses a file of " << kCount * kRecordSize << " bytes";
   testing::PatchFile(run.DatabaseFile(), (kCount - 1) * kRecordSize,
-                     ToString(PackRecord(Busy("Very Last", "L"))));
+                     ToString(PackRecord(BusyPlayer("Very Last", "L"))));
   run.Keys("[");
   ASSERT_FALSE(run.Run());
   EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'R', kCount - 1}));
   EXPECT_EQ(run.Text(22, 4, 9), "Very Last");
   EXPECT_NE(run.Row(2).find("Record Number: 4294967298 of 4294967298"), std::string::npos)
       << run.Row(2);
-  EditorRun back({Busy("First", "F")});
+  EditorRun back({BusyPlayer("First", "F")});
   ASSERT_TRUE(testing::ResizeFile(back.DatabaseFile(), kCount * kRecordSize));
   back.Keys("[]");
   ASSERT_FALSE(back.Run());
@@ -367,8 +353,8 @@ TEST(CommandLoop, StepsReachTheLastRecordOfAFileBeyondFourBillionRecords) {
 }
 
 TEST(CommandLoop, TheCountIsTakenAfreshOnEveryStepAndDraw) {
-  EditorRun run({Busy("Ann", "A"), Busy("Bob", "B")});
-  const std::string late = testing::RecordFileBytes({Busy("Late Comer", "L")});
+  EditorRun run({BusyPlayer("Ann", "A"), BusyPlayer("Bob", "B")});
+  const std::string late = testing::RecordFileBytes({BusyPlayer("Late Comer", "L")});
   run.files.after_transfer = [&](const RecordTransfer& t) {
     if (t.kind == 'R' && t.index == 1)
       testing::WriteFile(run.DatabaseFile(), run.DatabaseBytes() + late);
@@ -380,7 +366,7 @@ TEST(CommandLoop, TheCountIsTakenAfreshOnEveryStepAndDraw) {
 }
 
 TEST(CommandLoop, KeyThreeShowsANoticeAndChangesNothingWithoutDebugMode) {
-  PlayerRecord player = Busy("Nat", "Num");
+  PlayerRecord player = BusyPlayer("Nat", "Num");
   player.LordPlayerNumber = 200;
   EditorRun run({player});
   run.Keys("3");
@@ -402,9 +388,9 @@ TEST(CommandLoop, KeyThreeShowsANoticeAndChangesNothingWithoutDebugMode) {
 }
 
 TEST(CommandLoop, KeyThreeInDebugModeWarnsThenOpensTheNumberBox) {
-  PlayerRecord player = Busy("Nat", "Num");
+  PlayerRecord player = BusyPlayer("Nat", "Num");
   player.LordPlayerNumber = 200;
-  EditorRun run({player, Busy("Other", "O")});
+  EditorRun run({player, BusyPlayer("Other", "O")});
   run.Keys("3");
   ASSERT_FALSE(run.Run({"/debug"}));
 
@@ -426,7 +412,7 @@ TEST(CommandLoop, KeyThreeInDebugModeWarnsThenOpensTheNumberBox) {
   EXPECT_TRUE(run.Shows(" LORD Player Number Change "));
   EXPECT_TRUE(run.Shows("Enter player's LORD Player # (0-160)? 200"));
 
-  EditorRun changed({player, Busy("Other", "O")});
+  EditorRun changed({player, BusyPlayer("Other", "O")});
   changed.Keys("]3").Keys({CharKey('4'), CharKey('2'), kEnter});
   ASSERT_FALSE(changed.Run({"/DEBUG"}));
   EXPECT_EQ(changed.StoredRecord(0).LordPlayerNumber, 200);
@@ -449,7 +435,7 @@ TEST(CommandLoop, OnlyAFirstParameterOfSlashDebugInAnyCaseAllowsTheChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.parameters));
-    EditorRun run({Busy("Nat", "Num")});
+    EditorRun run({BusyPlayer("Nat", "Num")});
     run.Keys("3");
     EXPECT_FALSE(run.Run(c.parameters));
     EXPECT_EQ(run.clock.waits.size(), c.debug ? 2u : 1u);

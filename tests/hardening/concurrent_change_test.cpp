@@ -52,16 +52,8 @@ TEST(ConcurrentChange, RecordsAppendedMeanwhileAreCountedAndReached) {
 
 // The player on screen, with every statistic set except his wisdom.
 PlayerRecord Ann() {
-  PlayerRecord r = MakePlayer("Ann Abel", "Annie");
-  r.LordPlayerNumber = 12;
-  r.VisitsToday = 3;
-  r.Adoptions = 4;
-  r.Lays = 5;
-  r.FairyRescue = 1;
-  r.Charm = 70;
-  r.ForestFights = 15;
-  r.Gems = 12;
-  r.GoldFound = 52340;
+  PlayerRecord r = testing::BusyPlayer("Ann Abel", "Annie");
+  r.Wisdom = 0;
   return r;
 }
 

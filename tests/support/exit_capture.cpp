@@ -9,6 +9,17 @@
 #include "platform/program_exit.h"
 
 namespace rod::testing {
+namespace {
+
+// The exclusive lock on the whole file, as the editor takes it; `command` says whether to wait.
+bool LockWholeFile(int fd, int command) {
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  return fcntl(fd, command, &lock) == 0;
+}
+
+}  // namespace
 
 CapturedExit CaptureExit(const std::function<void()>& action) {
   try {
@@ -53,10 +64,7 @@ ChildHoldingLock::ChildHoldingLock(const std::string& path) {
     close(ready[0]);
     close(release[1]);
     const int fd = open(path.c_str(), O_RDWR);
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const char ok = (fd >= 0 && fcntl(fd, F_OFD_SETLK, &lock) == 0) ? 'y' : 'n';
+    const char ok = (fd >= 0 && LockWholeFile(fd, F_OFD_SETLK)) ? 'y' : 'n';
     const ssize_t ignored = write(ready[1], &ok, 1);
     (void)ignored;
     char byte;
@@ -88,10 +96,7 @@ void WriteInAnotherProcess(const std::string& path, uint64_t offset, const std::
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     const int fd = open(path.c_str(), O_RDWR);
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const bool written = fd >= 0 && fcntl(fd, F_OFD_SETLKW, &lock) == 0 &&
+    const bool written = fd >= 0 && LockWholeFile(fd, F_OFD_SETLKW) &&
                          pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
                              static_cast<ssize_t>(bytes.size());
     _exit(written && close(fd) == 0 ? 0 : 1);

@@ -30,6 +30,21 @@ PlayerRecord MakePlayer(const std::string& real_name, const std::string& lord_na
   return record;
 }
 
+PlayerRecord BusyPlayer(const std::string& real_name, const std::string& lord_name) {
+  PlayerRecord r = MakePlayer(real_name, lord_name);
+  r.LordPlayerNumber = 12;
+  r.VisitsToday = 3;
+  r.Adoptions = 4;
+  r.Lays = 5;
+  r.FairyRescue = 1;
+  r.Charm = 70;
+  r.ForestFights = 15;
+  r.Gems = 12;
+  r.GoldFound = 52340;
+  r.Wisdom = 120;
+  return r;
+}
+
 std::string RecordFileBytes(const std::vector<PlayerRecord>& records) {
   std::string bytes;
   for (const PlayerRecord& record : records) bytes += ToString(PackRecord(record));

@@ -15,6 +15,8 @@ std::string PatternRecordBytes(uint32_t index);
 // `count` pattern records, then `extra` bytes of a partial record.
 std::string PatternFile(uint32_t count, size_t extra = 0);
 PlayerRecord MakePlayer(const std::string& real_name, const std::string& lord_name);
+// A player with every counter, flag and statistic set to an ordinary value inside its range.
+PlayerRecord BusyPlayer(const std::string& real_name, const std::string& lord_name);
 std::string RecordFileBytes(const std::vector<PlayerRecord>& records);
 std::string ToString(const RecordBytes& bytes);
 RecordBytes ToRecordBytes(const std::string& bytes);

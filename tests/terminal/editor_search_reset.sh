@@ -3,12 +3,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
-work="$(mktemp -d)"
-trap 'tt_stop; rm -rf "$TT_DIR" "$work"' EXIT
 
-demo="$work/demo"
-"$BUILD_DIR/make_demo" "$demo" >/dev/null
-cp "$demo/GLIMPLAY.DAT" "$work/before.dat"
+tt_demo
 TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$program"
 wait_or_fail "Record Number: 1 of 20" "start"
 
@@ -33,7 +29,7 @@ tt_keys M-n
 wait_or_fail "No match found for bOb!" "no match"
 tt_keys Enter
 wait_or_fail "Record Number: 2 of 20" "record kept after the search"
-cmp -s "$work/before.dat" "$demo/GLIMPLAY.DAT" || fail "the searches changed the file"
+cmp -s "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT" || fail "the searches changed the file"
 
 # Reset of Alice: one box per field off target, in order, then the record written.
 tt_keys '*'
@@ -53,9 +49,9 @@ tt_keys Enter
 # Record 1 keeps its names and player number 2; every other byte from 73 to 96 is 0.
 fields="$(od -An -tu1 -j $((97 + 72)) -N 25 "$demo/GLIMPLAY.DAT" | tr -s ' \n' ' ')"
 [ "$fields" = " 2$(printf ' 0%.0s' $(seq 24)) " ] || fail "record 1 after the reset: $fields"
-cmp -s <(head -c 169 "$work/before.dat") <(head -c 169 "$demo/GLIMPLAY.DAT") ||
+cmp -s <(head -c 169 "$TT_DIR/before.dat") <(head -c 169 "$demo/GLIMPLAY.DAT") ||
   fail "bytes before record 1's numbers changed"
-cmp -s <(tail -c +195 "$work/before.dat") <(tail -c +195 "$demo/GLIMPLAY.DAT") ||
+cmp -s <(tail -c +195 "$TT_DIR/before.dat") <(tail -c +195 "$demo/GLIMPLAY.DAT") ||
   fail "bytes after record 1 changed"
 
 tt_finish editor_search_reset

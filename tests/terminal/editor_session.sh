@@ -4,13 +4,9 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
-work="$(mktemp -d)"
-trap 'tt_stop; rm -rf "$TT_DIR" "$work"' EXIT
 
 # Change the gems of record 1, step forwards and backwards, quit.
-demo="$work/demo"
-"$BUILD_DIR/make_demo" "$demo" >/dev/null
-cp "$demo/GLIMPLAY.DAT" "$work/before.dat"
+tt_demo
 TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$program"
 wait_or_fail "Record Number: 1 of 20" "start"
 tt_keys c
@@ -30,7 +26,7 @@ tt_keys Enter
 [ "$(tt_exit_status)" = 0 ] || fail "quit: exit status not 0"
 [ "$(tt_terminal_state)" = "1 0 0" ] || fail "quit: terminal left as $(tt_terminal_state)"
 # Only the low byte of record 0's gems (offset 87) differs: 12 became 77 (octal 14 and 115).
-differences="$(cmp -l "$work/before.dat" "$demo/GLIMPLAY.DAT" | tr -s ' ' | sed 's/^ //')"
+differences="$(cmp -l "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT" | tr -s ' ' | sed 's/^ //')"
 [ "$differences" = "88 14 115" ] || fail "file differs in: $differences"
 
 # The first run asks for the module's directory and writes RODEDEDA.CFG.
@@ -48,11 +44,11 @@ tt_keys Escape
   fail "RODEDEDA.CFG holds $(od -An -c "$demo/RODEDEDA.CFG")"
 
 # A missing database: the text stays readable in the terminal after the end.
-printf '%s/nowhere/\r\n' "$work" >"$work/RODEDEDA.CFG"
-TT_CWD="$work" tt_start xterm-256color C.UTF-8 "$program"
+printf '%s/nowhere/\r\n' "$TT_DIR" >"$TT_DIR/RODEDEDA.CFG"
+TT_CWD="$TT_DIR" tt_start xterm-256color C.UTF-8 "$program"
 [ "$(tt_exit_status)" = 0 ] || fail "missing database: exit status not 0"
 for text in "ERROR:  RODEDEDA could not locate the Glimmerfen's" \
-  "${work^^}/NOWHERE/GLIMPLAY.DAT" "Terminating RODEDEDA after 3 seconds delay."; do
+  "${TT_DIR^^}/NOWHERE/GLIMPLAY.DAT" "Terminating RODEDEDA after 3 seconds delay."; do
   tt_capture | grep -qF -- "$text" || fail "missing database: '$text' not left on the screen"
 done
 

@@ -5,12 +5,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
-work="$(mktemp -d)"
-trap 'tt_stop; rm -rf "$TT_DIR" "$work"' EXIT
 
-demo="$work/demo"
-"$BUILD_DIR/make_demo" "$demo" >/dev/null
-cp "$demo/GLIMPLAY.DAT" "$work/before.dat"
+tt_demo
 TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$program"
 wait_or_fail "Record Number: 1 of 20" "start"
 
@@ -37,7 +33,7 @@ step() {
 unchanged() {
   step || fail "$1: the record screen did not answer a step afterwards"
   tt_capture | grep -qE " Change|Running|Player Search" && fail "$1: something opened"
-  cmp -s "$work/before.dat" "$demo/GLIMPLAY.DAT" || fail "$1: GLIMPLAY.DAT changed"
+  cmp -s "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT" || fail "$1: GLIMPLAY.DAT changed"
 }
 
 # long WHAT SEQUENCE: one burst of about 300 bytes, then the checks.
@@ -95,7 +91,7 @@ tt_keys Enter
 # After the editor ends, a paste reaches the next program unbracketed.
 in_cat() { [ "$(cat "/proc/$(tt_pid)/comm" 2>/dev/null)" = cat ]; }
 for ending in quit TERM SEGV; do
-  cp "$work/before.dat" "$demo/GLIMPLAY.DAT"
+  cp "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT"
   TT_CWD="$demo" tt_start xterm-256color C.UTF-8 sh -c '"$0"; exec cat -v' "$program"
   wait_or_fail "Record Number: 1 of 20" "$ending: start"
   case "$ending" in

@@ -27,6 +27,14 @@ tt_finish() {
 
 tt_tmux() { tmux -u -L "$TT_SOCKET" -f "$TT_DIR/tmux.conf" "$@"; }
 
+# tt_demo: the demo module made afresh in $demo (inside TT_DIR), and a copy of its
+# GLIMPLAY.DAT in $TT_DIR/before.dat.
+tt_demo() {
+  demo="$TT_DIR/demo"
+  "$BUILD_DIR/make_demo" "$demo" >/dev/null || { echo "make_demo failed"; exit 1; }
+  cp "$demo/GLIMPLAY.DAT" "$TT_DIR/before.dat"
+}
+
 # tt_start TERM LANG PROGRAM [ARG...]: runs the program in a fresh 80x25 pane, in the
 # directory TT_CWD (default: the current one). A shell
 # around it notes its exit status and then keeps the pane, so the terminal's state after

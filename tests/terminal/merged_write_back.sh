@@ -4,12 +4,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
-work="$(mktemp -d)"
-trap 'tt_stop; rm -rf "$TT_DIR" "$work"' EXIT
 
-demo="$work/demo"
-"$BUILD_DIR/make_demo" "$demo" >/dev/null
-cp "$demo/GLIMPLAY.DAT" "$work/before.dat"
+tt_demo
 TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$program"
 wait_or_fail "Record Number: 1 of 20" "start"
 wait_or_fail "Gold Found   : 52,340" "gold before"
@@ -29,7 +25,7 @@ tt_keys Enter
 [ "$(tt_exit_status)" = 0 ] || fail "quit: exit status not 0"
 # Only record 0's gems (offset 87: 12 became 77, octal 14 and 115) and gold (offsets 89-92:
 # 116 204 0 0 became 025 315 133 007) differ.
-differences="$(cmp -l "$work/before.dat" "$demo/GLIMPLAY.DAT" | tr -s ' ' | sed 's/^ //' |
+differences="$(cmp -l "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT" | tr -s ' ' | sed 's/^ //' |
   tr '\n' ',')"
 [ "$differences" = "88 14 115,90 164 25,91 314 315,92 0 133,93 0 7," ] ||
   fail "file differs in: $differences"

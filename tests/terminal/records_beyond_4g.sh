@@ -5,11 +5,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
-work="$(mktemp -d)"
-trap 'tt_stop; rm -rf "$TT_DIR" "$work"' EXIT
 
-demo="$work/demo"
-"$BUILD_DIR/make_demo" "$demo" >/dev/null
+tt_demo
 count=$(((1 << 32) + 2))
 last=$((count - 1))
 if ! truncate -s $((count * 97)) "$demo/GLIMPLAY.DAT" 2>/dev/null; then

@@ -8,12 +8,10 @@ source "$(dirname "$0")/lib.sh"
 # Signals that dump core must not leave core files about.
 ulimit -c 0
 
-module="$TT_DIR/module"
-TT_CWD="$module"
-"$BUILD_DIR/make_demo" "$module" >/dev/null || { echo "make_demo failed"; exit 1; }
-cp "$module/GLIMPLAY.DAT" "$TT_DIR/original"
+tt_demo
+TT_CWD="$demo"
 # Key 7 on the first player (a rescued one) clears the flag at byte 76 of the file.
-cp "$TT_DIR/original" "$TT_DIR/toggled"
+cp "$TT_DIR/before.dat" "$TT_DIR/toggled"
 printf '\000' | dd of="$TT_DIR/toggled" bs=1 seek=76 conv=notrunc status=none
 
 # The modes of a pane whose program changed none.
@@ -30,7 +28,7 @@ restored() {
 # check MOMENT SIGNAL STATUS: a write, then the moment, then the signal.
 check() {
   local moment="$1" signal="$2" status="$3" case="$1 by $2"
-  cp "$TT_DIR/original" "$module/GLIMPLAY.DAT"
+  cp "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT"
   tt_start xterm-256color C.UTF-8 "$BUILD_DIR/rodededa"
   tt_wait_for "Record Number: 1 of" || { fail "$case: no record screen"; return; }
   tt_keys 7
@@ -48,7 +46,7 @@ check() {
   got="$(tt_exit_status)"
   [ "$got" = "$status" ] || fail "$case: exit status $got, wanted $status"
   restored "$case"
-  cmp -s "$module/GLIMPLAY.DAT" "$TT_DIR/toggled" || fail "$case: GLIMPLAY.DAT is not as written"
+  cmp -s "$demo/GLIMPLAY.DAT" "$TT_DIR/toggled" || fail "$case: GLIMPLAY.DAT is not as written"
 }
 
 for moment in box wait keys; do
@@ -59,7 +57,7 @@ done
 
 # Each of the other signals whose default ends a process: the shell sees the editor die of it.
 for signal in QUIT ILL TRAP ABRT BUS FPE SEGV USR1 USR2 PIPE ALRM XCPU VTALRM PROF SYS PWR; do
-  cp "$TT_DIR/original" "$module/GLIMPLAY.DAT"
+  cp "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT"
   tt_start xterm-256color C.UTF-8 "$BUILD_DIR/rodededa"
   tt_wait_for "Record Number: 1 of" || { fail "SIG$signal: no record screen"; continue; }
   kill -"$signal" "$(tt_pid)"
@@ -74,8 +72,8 @@ done
 bytes_read() { awk '/^rchar/ { print $2 }' "/proc/$1/io" 2>/dev/null || echo 0; }
 searching() { [ "$(bytes_read "$1")" -gt 1000000 ]; }
 for signal in TERM HUP C-c; do
-  cp "$TT_DIR/original" "$module/GLIMPLAY.DAT"
-  truncate -s 9700000000 "$module/GLIMPLAY.DAT" || { fail "no sparse file"; break; }
+  cp "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT"
+  truncate -s 9700000000 "$demo/GLIMPLAY.DAT" || { fail "no sparse file"; break; }
   tt_start xterm-256color C.UTF-8 "$BUILD_DIR/rodededa"
   tt_wait_for "Record Number: 1 of 100000000" || { fail "search by $signal: no record screen"; continue; }
   tt_keys x
@@ -97,7 +95,7 @@ done
 
 # SIGXFSZ stays ignored: a write beyond the file-size limit is run-time error 101. Record 12
 # lies beyond the first 1024 bytes.
-cp "$TT_DIR/original" "$module/GLIMPLAY.DAT"
+cp "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT"
 tt_start xterm-256color C.UTF-8 bash -c 'ulimit -f 1 && exec "$0"' "$BUILD_DIR/rodededa"
 tt_wait_for "Record Number: 1 of" || fail "size limit: no record screen"
 tt_keys ] ] ] ] ] ] ] ] ] ] ]
@@ -106,9 +104,9 @@ tt_keys 7
 got="$(tt_exit_status)"
 [ "$got" = 101 ] || fail "size limit: exit status $got, wanted 101"
 tt_capture | grep -qF "Runtime error 101 at WriteCurrentRecord (" || fail "size limit: no report"
-cmp -s "$module/GLIMPLAY.DAT" "$TT_DIR/original" || fail "size limit: GLIMPLAY.DAT changed"
+cmp -s "$demo/GLIMPLAY.DAT" "$TT_DIR/before.dat" || fail "size limit: GLIMPLAY.DAT changed"
 
-: >"$module/GLIMPLAY.DAT"
+: >"$demo/GLIMPLAY.DAT"
 tt_start xterm-256color C.UTF-8 "$BUILD_DIR/rodededa"
 got="$(tt_exit_status)"
 [ "$got" = 100 ] || fail "empty database: exit status $got, wanted 100"
@@ -120,7 +118,7 @@ tt_capture | grep -qF "Runtime error 100 at ReadCurrentRecord (" || fail "empty 
 hostile="$TT_DIR/"$'\e]2;PWNED\a'"dir"
 mkdir -p "$hostile"
 : >"$hostile/GLIMPLAY.DAT"
-printf '%s/\r\n' "$hostile" >"$module/RODEDEDA.CFG"
+printf '%s/\r\n' "$hostile" >"$demo/RODEDEDA.CFG"
 tt_start xterm-256color C.UTF-8 "$BUILD_DIR/rodededa"
 got="$(tt_exit_status)"
 [ "$got" = 100 ] || fail "escape in the path: exit status $got, wanted 100"

@@ -7,9 +7,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-module="$TT_DIR/module"
-"$BUILD_DIR/make_demo" "$module" >/dev/null || { echo "make_demo failed"; exit 1; }
-TT_CWD="$module"
+tt_demo
+TT_CWD="$demo"
 prompt="ready>"
 tt_start xterm-256color C.UTF-8 env PS1="$prompt " bash --norc --noprofile -i
 tt_wait_for "$prompt" || { fail "no shell prompt"; tt_finish suspend; }
