@@ -11,6 +11,7 @@
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
 #include "support/record_fixture.h"
+#include "support/screen_text.h"
 #include "support/test_keys.h"
 
 namespace rod {
@@ -31,13 +32,6 @@ struct ConfigurationFixture {
   Machine machine{terminal, clock};
   Database database{files};
 };
-
-bool ShowsText(const Screen& screen, const std::string& text) {
-  for (int row = 1; row <= kScreenRows; ++row) {
-    if (screen.RowText(row).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
 
 TEST(Installation, WritesTheAnswerUpperCasedWithASeparatorAsTheOnlyLine) {
   struct Case {
@@ -62,8 +56,9 @@ TEST(Installation, WritesTheAnswerUpperCasedWithASeparatorAsTheOnlyLine) {
     EXPECT_EQ(ReadFile(fixture.dir / "RODEDEDA.CFG"), c.line + "\r\n") << c.what;
     EXPECT_EQ(fixture.database.IgmDirectory, c.line) << c.what;
     EXPECT_EQ(fixture.machine.screen, before) << c.what;
-    EXPECT_TRUE(ShowsText(fixture.terminal.last_shown, " Installation ")) << c.what;
-    EXPECT_TRUE(ShowsText(fixture.terminal.last_shown, "Enter dir. path to Glimmerfen IGM"));
+    EXPECT_TRUE(testing::ScreenShows(fixture.terminal.last_shown, " Installation ")) << c.what;
+    EXPECT_TRUE(
+        testing::ScreenShows(fixture.terminal.last_shown, "Enter dir. path to Glimmerfen IGM"));
     EXPECT_TRUE(fixture.terminal.keys.empty()) << c.what;
   }
 }

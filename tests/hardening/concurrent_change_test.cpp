@@ -153,12 +153,10 @@ TEST(ConcurrentChange, AWriteBackKeepsWhatTheOtherProcessChangedInOtherFields) {
     SCOPED_TRACE(c.what);
     EditorRun run(Players(), ConfigLine::kEmpty);
     std::string theirs;
-    Screen screen;
     run.Before(c.at, [&] {
       c.other(run.DatabaseFile());
       theirs = run.DatabaseBytes();
     });
-    run.Before(static_cast<int>(c.keys.size()) + 1, [&] { screen = run.terminal.last_shown; });
     run.Keys(c.keys);
     Quit(run);
     EXPECT_TRUE(run.Run());
@@ -168,12 +166,8 @@ TEST(ConcurrentChange, AWriteBackKeepsWhatTheOtherProcessChangedInOtherFields) {
     c.ours(expected);
     EXPECT_EQ(run.DatabaseBytes(),
               testing::ToString(PackRecord(expected)) + theirs.substr(kRecordSize, kRecordSize));
-    for (const std::string& text : c.shown) {
-      bool found = false;
-      for (int row = 1; row <= kScreenRows; ++row)
-        found = found || screen.RowText(row).find(text) != std::string::npos;
-      EXPECT_TRUE(found) << text;
-    }
+    // The record screen as the operator saw it at the read of the key after his own.
+    for (const std::string& text : c.shown) EXPECT_TRUE(run.SawAt(c.keys.size(), text)) << text;
   }
 }
 

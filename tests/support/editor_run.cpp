@@ -5,6 +5,7 @@
 #include "editor/startup.h"
 #include "platform/ascii_case.h"
 #include "support/record_fixture.h"
+#include "support/screen_text.h"
 
 namespace rod::testing {
 
@@ -100,20 +101,13 @@ PlayerRecord EditorRun::StoredRecord(uint64_t index) const {
 }
 
 std::string EditorRun::Text(int col, int row, int width) const {
-  return Row(row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(width));
+  return ScreenText(machine.screen, col, row, width);
 }
 
-int EditorRun::RowOf(const std::string& text) const {
-  for (int row = 1; row <= kScreenRows; ++row)
-    if (Row(row).find(text) != std::string::npos) return row;
-  return 0;
-}
+int EditorRun::RowOf(const std::string& text) const { return RowHolding(machine.screen, text); }
 
 bool EditorRun::SawAt(size_t read, const std::string& text) const {
-  if (read >= seen.size()) return false;
-  for (int row = 1; row <= kScreenRows; ++row)
-    if (seen[read].RowText(row).find(text) != std::string::npos) return true;
-  return false;
+  return read < seen.size() && ScreenShows(seen[read], text);
 }
 
 bool EditorRun::Saw(const std::string& text) const {

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/scripted_terminal.h"
+#include "support/screen_text.h"
 #include "support/test_keys.h"
 
 namespace rod {
@@ -58,10 +59,7 @@ inline Key ClickOnText(const Screen& screen, const std::string& text) {
   return ClickKey(0, 0);
 }
 
-// The cells of a row from col, as text.
-inline std::string ScreenText(const Screen& screen, int col, int row, int width) {
-  return screen.RowText(row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(width));
-}
+using testing::ScreenText;
 
 // A key script from keys, typed texts and runs of keys, in order.
 inline void AppendKeys(std::vector<Key>& script, const Key& key) { script.push_back(key); }
