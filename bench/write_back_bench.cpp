@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   rod::ScratchDir scratch("rodededa-writeback");
   const std::string directory = scratch.path() + "/igm/";
-  std::system(("mkdir -p " + directory).c_str());
+  std::filesystem::create_directories(directory);
   const std::string file = directory + "glimplay.dat";
   WriteDatabase(file, SamplePlayer(1), kRecords);
   const std::string upper = rod::UpperCase(directory);

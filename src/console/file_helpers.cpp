@@ -15,10 +15,6 @@ constexpr size_t kEndOfFileWindow = 128;
 constexpr size_t kCensorLineCapacity = 10;
 constexpr int kCensorLines = 7;
 
-std::string Place(const char* operation, const std::string& name) {
-  return std::string(operation) + " (" + name + ")";
-}
-
 void Check(int error, const std::string& place) {
   if (error != 0) RunTimeError(error, place);
 }
@@ -70,7 +66,7 @@ std::string ProgramDirectory(FileSystem& files) {
 
 void AppendLineToFile(FileSystem& files, const std::string& line, const std::string& name,
                       bool delete_first) {
-  const std::string place = Place("AppendLineToFile", name);
+  const std::string place = ErrorPlace("AppendLineToFile", name);
   if (delete_first) DeleteFileIfPresent(files, name);
   if (!FileExists(files, name)) {
     OpenFile created(files);
@@ -90,7 +86,7 @@ std::vector<std::string> StartUtilities(FileSystem& files) {
   const std::string path = AddBackslash(ProgramDirectory(files)) + "censor.dat";
   std::vector<std::string> lines;
   if (!FileExists(files, path)) return lines;
-  TextFileReader reader(files, path, Place("StartUtilities", path));
+  TextFileReader reader(files, path, ErrorPlace("StartUtilities", path));
   do {
     lines.push_back(reader.ReadLine(kCensorLineCapacity));
   } while (static_cast<int>(lines.size()) < kCensorLines && !reader.AtEnd());

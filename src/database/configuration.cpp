@@ -4,6 +4,7 @@
 #include "console/text.h"
 #include "console/text_file.h"
 #include "platform/ascii_case.h"
+#include "platform/program_exit.h"
 #include "toolkit/text_box.h"
 
 namespace rod {
@@ -22,7 +23,7 @@ void RemoveDaxFile(FileSystem& files) {
 void ReadConfiguration(Database& database, Machine& machine) {
   if (!FileExists(database.files, kConfigurationFile)) RunInstallation(database.files, machine);
   TextFileReader reader(database.files, kConfigurationFile,
-                        std::string("ReadConfiguration (") + kConfigurationFile + ")");
+                        ErrorPlace("ReadConfiguration", kConfigurationFile));
   database.IgmDirectory = reader.ReadLine(kMaxText);
   reader.Close();
   database.IgmDirectory = UpperCase(database.IgmDirectory);

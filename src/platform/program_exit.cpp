@@ -11,4 +11,8 @@ void RunTimeError(int dos_error, std::string_view place) {
       dos_error, "Runtime error " + std::string(number) + " at " + std::string(place) + ".", false};
 }
 
+std::string ErrorPlace(std::string_view operation, std::string_view file) {
+  return std::string(operation) + " (" + std::string(file) + ")";
+}
+
 }  // namespace rod

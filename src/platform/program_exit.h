@@ -15,5 +15,7 @@ struct ProgramExit {
 
 // "Runtime error NNN at PLACE." with exit code NNN (a DOS error number).
 [[noreturn]] void RunTimeError(int dos_error, std::string_view place);
+// The place of a run-time error on a file: "OPERATION (FILE)".
+std::string ErrorPlace(std::string_view operation, std::string_view file);
 
 }  // namespace rod
