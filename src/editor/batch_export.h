@@ -1,0 +1,25 @@
+// Writing every player of GLIMPLAY.DAT to a stream, one CSV row (RFC 4180) or one JSON
+// object per record, as each record is read: memory does not grow with the file.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace rod {
+
+enum class ExportFormat { kCsv, kJson };
+
+// Returns the exit code (see RunBatchMode). A partial record at the end is told on err and
+// not exported.
+int ExportPlayers(FileSystem& files, ExportFormat format, std::ostream& out, std::ostream& err);
+
+// One CSV field: in quotes, its quotes doubled, when it holds a comma, a quote, CR or LF.
+std::string CsvField(std::string_view text);
+// A JSON string of UTF-8 text, with quotes, backslashes and control characters escaped.
+// Pre: `utf8` is valid UTF-8.
+std::string JsonString(std::string_view utf8);
+
+}  // namespace rod

@@ -1,0 +1,63 @@
+#include "editor/batch_records.h"
+
+#include <array>
+
+#include "database/configuration.h"
+#include "platform/dos_errors.h"
+#include "platform/program_exit.h"
+
+namespace rod {
+namespace {
+
+constexpr std::array<NumberColumn, 13> kNumberColumns = {{
+    {'3', "LordPlayerNumber"},
+    {'4', "VisitsToday"},
+    {'5', "Adoptions"},
+    {'6', "Lays"},
+    {'7', "FairyRescue"},
+    {'8', "HitMax"},
+    {'9', "Strength"},
+    {'0', "Defense"},
+    {'A', "Charm"},
+    {'B', "ForestFights"},
+    {'C', "Gems"},
+    {'D', "GoldFound"},
+    {'E', "Wisdom"},
+}};
+
+}  // namespace
+
+std::span<const NumberColumn> NumberColumns() { return kNumberColumns; }
+
+RecordScan ForEachRecord(Database& database,
+                         const std::function<void(uint64_t index, const PlayerRecord&)>& visit) {
+  for (uint64_t index = 0;; ++index) {
+    const uint64_t length = DatabaseLength(database);
+    if (index >= length / kRecordSize) return {length / kRecordSize, length % kRecordSize};
+    ReadSearchRecord(database, index);
+    visit(index, database.SearchRecord);
+  }
+}
+
+int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(Database&)>& mode) {
+  try {
+    if (!ConfigurationExists(files)) {
+      err << "rodededa: RODEDEDA.CFG is not in the current directory; start rodededa here "
+             "once to create it\n";
+      return kNoConfiguration;
+    }
+    Database database(files);
+    ReadConfigurationFile(database);
+    ComposeDatabasePath(database);
+    return mode(database);
+  } catch (const ProgramExit& exit) {
+    err << exit.report << '\n';
+    return exit.code;
+  }
+}
+
+void CheckOutput(std::ostream& out, const char* operation) {
+  if (!out) RunTimeError(kDosWriteError, std::string(operation) + " (standard output)");
+}
+
+}  // namespace rod
