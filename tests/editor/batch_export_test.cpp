@@ -52,8 +52,8 @@ const std::vector<ExpectedPlayer> kOddPlayers = {
      "abcdefghijklmnopqrst",
      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"",
-     "Jo`b~Qx`",
-     "JoQx",
+     "Jo,`b~Qx`",
+     "Jo,Qx",
      {255, 11, 21, 255, 2, INT16_MIN, INT16_MAX, 16001, -1, 16000, 0, INT32_MIN, INT32_MAX}},
 };
 

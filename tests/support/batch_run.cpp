@@ -44,7 +44,7 @@ std::string OddRecordsFile() {
   lengths.RealName.length = 60;
   lengths.LordName.length = 255;
 
-  PlayerRecord extremes = MakePlayer("ghost", "Jo`b~Qx`");
+  PlayerRecord extremes = MakePlayer("ghost", "Jo,`b~Qx`");
   extremes.RealName.length = 0;
   SetNumbers(extremes, 255, 11, 21, 255, 2, INT16_MIN, INT16_MAX, 16001, -1, 16000, 0, INT32_MIN,
              INT32_MAX);

@@ -16,7 +16,7 @@ namespace rod::testing {
 //  2. CP437 bytes (controls, line breaks, accented letters, frames, 255), quotes, a comma
 //     and a backslash in the names; every value at its bound;
 //  3. length bytes 60 and 255, beyond the rooms of 50 and 20;
-//  4. an empty real name with old bytes behind it, stray codes and a tilde in the LORD
+//  4. an empty real name with old bytes behind it, a comma, stray codes and a tilde in the LORD
 //     name, every value at an extreme of its type.
 std::string OddRecordsFile();
 constexpr size_t kOddRecordsTail = 40;
