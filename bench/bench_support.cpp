@@ -3,9 +3,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "editor/player_search.h"
+#include "platform/posix_file_system.h"
+#include "platform/scripted_terminal.h"
 
 namespace rod::bench {
 
@@ -54,6 +60,30 @@ double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const size_t middle = values.size() / 2;
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double SearchSeconds(const std::string& igm_directory) {
+  PosixFileSystem files;
+  ScriptedTerminal terminal;
+  RecordingClock clock;
+  Machine machine(terminal, clock);
+  Database database(files);
+  database.IgmDirectory = igm_directory;
+  Editor editor(machine, database);
+  terminal.Type("nobody by this name").Push(CharKey(keys::kEnter)).Push(CharKey(keys::kEnter));
+  const auto start = std::chrono::steady_clock::now();
+  SearchPlayer(editor);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  bool told = false;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    told = told || terminal.last_shown.RowText(row).find("No match found") != std::string::npos;
+  }
+  if (!told) {
+    std::fprintf(stderr, "bench: the search did not end with its message\n");
+    std::exit(1);
+  }
+  return seconds;
 }
 
 void PrintFigure(const std::string& name, double value, const std::string& unit,

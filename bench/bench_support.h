@@ -29,6 +29,11 @@ PlayerRecord SamplePlayer(int number);
 
 double Median(std::vector<double> values);
 
+// The seconds of one search that finds nothing, over the database in `igm_directory`, as the
+// editor runs it on a scripted terminal; ends the program when it did not end with its
+// message.
+double SearchSeconds(const std::string& igm_directory);
+
 // One figure for the table: "FIGURE|name|value|unit|target", target "<N" or "-" for none.
 void PrintFigure(const std::string& name, double value, const std::string& unit,
                  const std::string& target);

@@ -15,9 +15,6 @@
 
 #include "bench_support.h"
 #include "console/text.h"
-#include "editor/player_search.h"
-#include "platform/posix_file_system.h"
-#include "platform/scripted_terminal.h"
 
 namespace rod::bench {
 namespace {
@@ -56,29 +53,6 @@ double FloorSeconds(const std::string& path) {
     if (info.st_size / off_t{kRecordSize} == index) break;
   }
   return Seconds(std::chrono::steady_clock::now() - start);
-}
-
-double SearchSeconds(const std::string& igm_directory) {
-  PosixFileSystem files;
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
-  Database database(files);
-  database.IgmDirectory = igm_directory;
-  Editor editor(machine, database);
-  terminal.Type("nobody by this name").Push(CharKey(keys::kEnter)).Push(CharKey(keys::kEnter));
-  const auto start = std::chrono::steady_clock::now();
-  SearchPlayer(editor);
-  const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-  bool told = false;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    told = told || terminal.last_shown.RowText(row).find("No match found") != std::string::npos;
-  }
-  if (!told) {
-    std::fprintf(stderr, "search_bench: the search did not end with its message\n");
-    std::exit(1);
-  }
-  return seconds;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "editor/batch_export.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "console/color_codes.h"
 #include "editor/batch_records.h"
@@ -12,63 +12,92 @@ namespace {
 
 constexpr const char* kOperation = "ExportPlayers";
 
-// A record's texts as the export shows them: CP437 glyphs in UTF-8.
-struct ExportNames {
-  std::string real;
-  std::string lord;
-  std::string lord_plain;  // without its colour codes
+void AppendNumber(std::string& out, int64_t number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, end);
+}
+
+// Formats one record at a time into buffers kept from record to record, so that the export
+// allocates nothing once the first records have set their sizes.
+class RecordFormatter {
+ public:
+  explicit RecordFormatter(ExportFormat format) : csv_(format == ExportFormat::kCsv) {}
+
+  std::string_view Header() {
+    line_.clear();
+    if (!csv_) return "[";
+    line_ = "Record,RealName,LordName,LordNamePlain";
+    for (const NumberColumn& column : NumberColumns()) (line_ += ',') += column.name;
+    return line_ += "\r\n";
+  }
+
+  std::string_view Record(uint64_t index, const PlayerRecord& record) {
+    line_.clear();
+    if (!csv_) line_ += index == 0 ? "\n{\"Record\":" : ",\n{\"Record\":";
+    AppendNumber(line_, static_cast<int64_t>(index + 1));
+    const std::string lord = record.LordName.Text();
+    Text("RealName", record.RealName.Text());
+    Text("LordName", lord);
+    Text("LordNamePlain", StripColorCodes(console_, lord));
+    for (const NumberColumn& column : NumberColumns()) {
+      Name(column.name);
+      AppendNumber(line_, FieldNumber(record, column.key));
+    }
+    return line_ += csv_ ? "\r\n" : "}";
+  }
+
+  std::string_view Trailer() const { return csv_ ? "" : "\n]\n"; }
+
+ private:
+  void Name(const char* name) {
+    if (csv_) {
+      line_ += ',';
+    } else {
+      ((line_ += ",\"") += name) += "\":";
+    }
+  }
+  void Text(const char* name, std::string_view cp437) {
+    Name(name);
+    glyphs_.clear();
+    for (char c : cp437) AppendUtf8(glyphs_, Cp437ToUnicode(static_cast<uint8_t>(c)));
+    if (csv_) {
+      AppendCsvField(line_, glyphs_);
+    } else {
+      AppendJsonString(line_, glyphs_);
+    }
+  }
+
+  bool csv_;
+  Screen unused_screen_;
+  const ColorConsole console_{unused_screen_, true};  // codes read as the editor reads them
+  std::string line_;
+  std::string glyphs_;
 };
 
-ExportNames Names(const ColorConsole& console, const PlayerRecord& record) {
-  const std::string lord = record.LordName.Text();
-  return {Cp437ToUtf8(record.RealName.Text()), Cp437ToUtf8(lord),
-          Cp437ToUtf8(StripColorCodes(console, lord))};
-}
-
-std::string CsvHeader() {
-  std::string line = "Record,RealName,LordName,LordNamePlain";
-  for (const NumberColumn& column : NumberColumns()) line += std::string(",") + column.name;
-  return line + "\r\n";
-}
-
-std::string CsvRow(uint64_t number, const ExportNames& names, const PlayerRecord& record) {
-  std::string line = std::to_string(number) + ',' + CsvField(names.real) + ',' +
-                     CsvField(names.lord) + ',' + CsvField(names.lord_plain);
-  for (const NumberColumn& column : NumberColumns())
-    line += ',' + std::to_string(FieldNumber(record, column.key));
-  return line + "\r\n";
-}
-
-std::string JsonObject(uint64_t number, const ExportNames& names, const PlayerRecord& record) {
-  std::string line = "{\"Record\":" + std::to_string(number) +
-                     ",\"RealName\":" + JsonString(names.real) +
-                     ",\"LordName\":" + JsonString(names.lord) +
-                     ",\"LordNamePlain\":" + JsonString(names.lord_plain);
-  for (const NumberColumn& column : NumberColumns())
-    line +=
-        std::string(",\"") + column.name + "\":" + std::to_string(FieldNumber(record, column.key));
-  return line + "}";
-}
-
-void Write(std::ostream& out, const std::string& text) {
+void Write(std::ostream& out, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   CheckOutput(out, kOperation);
 }
 
 }  // namespace
 
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string field = "\"";
-  for (char c : text) {
-    if (c == '"') field += '"';
-    field += c;
+void AppendCsvField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
   }
-  return field + '"';
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
 }
 
-std::string JsonString(std::string_view utf8) {
-  std::string out = "\"";
+void AppendJsonString(std::string& out, std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
   for (char c : utf8) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
@@ -81,33 +110,25 @@ std::string JsonString(std::string_view utf8) {
       case '\t': out += "\\t"; break;
       default:
         if (byte < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-          out += escape;
+          (out += "\\u00") += kHex[byte >> 4];
+          out += kHex[byte & 0xF];
         } else {
           out += c;
         }
     }
   }
-  return out + '"';
+  out += '"';
 }
 
 int ExportPlayers(FileSystem& files, ExportFormat format, std::ostream& out, std::ostream& err) {
   return RunBatchMode(files, err, [&](Database& database) {
-    Screen unused_screen;
-    const ColorConsole console{unused_screen, true};  // codes are read as the editor reads them
-    const bool csv = format == ExportFormat::kCsv;
-    Write(out, csv ? CsvHeader() : "[");
+    RecordFormatter formatter(format);
+    Write(out, formatter.Header());
     const RecordScan scan =
         ForEachRecord(database, [&](uint64_t index, const PlayerRecord& record) {
-          const ExportNames names = Names(console, record);
-          if (csv) {
-            Write(out, CsvRow(index + 1, names, record));
-          } else {
-            Write(out, (index == 0 ? "\n" : ",\n") + JsonObject(index + 1, names, record));
-          }
+          Write(out, formatter.Record(index, record));
         });
-    if (!csv) Write(out, "\n]\n");
+    Write(out, formatter.Trailer());
     out.flush();
     CheckOutput(out, kOperation);
     if (scan.partial_bytes != 0) {

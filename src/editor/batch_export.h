@@ -16,10 +16,11 @@ enum class ExportFormat { kCsv, kJson };
 // not exported.
 int ExportPlayers(FileSystem& files, ExportFormat format, std::ostream& out, std::ostream& err);
 
-// One CSV field: in quotes, its quotes doubled, when it holds a comma, a quote, CR or LF.
-std::string CsvField(std::string_view text);
-// A JSON string of UTF-8 text, with quotes, backslashes and control characters escaped.
-// Pre: `utf8` is valid UTF-8.
-std::string JsonString(std::string_view utf8);
+// Appends one CSV field: in quotes, its quotes doubled, when it holds a comma, a quote, CR
+// or LF.
+void AppendCsvField(std::string& out, std::string_view text);
+// Appends a JSON string of UTF-8 text, with quotes, backslashes and control characters
+// escaped. Pre: `utf8` is valid UTF-8.
+void AppendJsonString(std::string& out, std::string_view utf8);
 
 }  // namespace rod

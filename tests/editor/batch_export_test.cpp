@@ -26,6 +26,18 @@ using testing::JsonMember;
 using testing::OddRecordsFile;
 using testing::Parsed;
 
+std::string CsvField(std::string_view text) {
+  std::string field;
+  AppendCsvField(field, text);
+  return field;
+}
+
+std::string JsonString(std::string_view utf8) {
+  std::string literal;
+  AppendJsonString(literal, utf8);
+  return literal;
+}
+
 const std::vector<std::string> kColumns = {
     "Record",      "RealName",  "LordName", "LordNamePlain", "LordPlayerNumber",
     "VisitsToday", "Adoptions", "Lays",     "FairyRescue",   "HitMax",
