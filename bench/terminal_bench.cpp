@@ -1,6 +1,9 @@
 // The real editor in a pseudo-terminal: time from start to the first full record screen,
-// its peak memory, and the bytes it sends for a whole screen, a step to the next record
-// and a single changed value. Usage: terminal_bench RODEDEDA MAKE_DEMO [RUNS]
+// its peak memory, the bytes it sends for a whole screen, a step to the next record and a
+// single changed value, and how soon an exit signal ends it while it searches a file of
+// 100,000,000 records or waits out a 3-second notice.
+// Usage: terminal_bench RODEDEDA MAKE_DEMO [RUNS]
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -114,6 +118,60 @@ long Finish(Session& session) {
   return usage.ru_maxrss;
 }
 
+// Bytes the process has read so far: a search reads far more than a start-up.
+long long BytesRead(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string name;
+  long long value = 0;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  return 0;
+}
+
+enum class Busy { kSearch, kNotice };
+enum class Ending { kSigterm, kCtrlC };
+
+// Milliseconds from the signal (or Ctrl-C typed) to the editor's end, with its exit code.
+double ExitMs(const std::string& editor, const std::string& directory, Busy busy, Ending ending,
+              int* code) {
+  Session session = Start(editor, directory);
+  Collect(session, kScreenDone);
+  if (busy == Busy::kSearch) {
+    Send(session, "x");
+    Collect(session, "Player Search");
+    Send(session, "nobody by this name\r");
+    for (int tries = 0; BytesRead(session.pid) < 1000000; ++tries) {
+      if (tries == 500) {
+        std::fprintf(stderr, "terminal_bench: the search did not start\n");
+        std::exit(1);
+      }
+      usleep(10000);
+    }
+  } else {
+    Send(session, "3");
+    Collect(session, "delay");
+  }
+  const Clock::time_point sent = Clock::now();
+  if (ending == Ending::kSigterm) {
+    kill(session.pid, SIGTERM);
+  } else {
+    Send(session, "\x03");
+  }
+  int status = 0;
+  for (;;) {
+    if (waitpid(session.pid, &status, WNOHANG) == session.pid) break;
+    // Keep the terminal drained, so that the editor's last output never blocks it.
+    char buffer[4096];
+    pollfd fd = {session.master, POLLIN, 0};
+    if (poll(&fd, 1, 1) > 0 && read(session.master, buffer, sizeof buffer) <= 0) usleep(1000);
+  }
+  const double ms = Milliseconds(Clock::now() - sent);
+  close(session.master);
+  *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ms;
+}
+
 }  // namespace
 }  // namespace rod::bench
 
@@ -150,11 +208,45 @@ int main(int argc, char** argv) {
     }
     peak_kib.push_back(static_cast<double>(Finish(session)));
   }
+  // A search over a sparse file far too long to finish, and the notice of the player number.
+  const std::string large = scratch.path() + "/large";
+  if (std::system((std::string(argv[2]) + " " + large).c_str()) != 0) return 1;
+  if (truncate((large + "/GLIMPLAY.DAT").c_str(), 97LL * 100000000) != 0) return 1;
+  struct Ends {
+    const char* figure;
+    const std::string& where;
+    Busy busy;
+    Ending ending;
+    int code;
+    std::vector<double> ms;
+  } ends[] = {
+      {"SIGTERM to exit, during a search", large, Busy::kSearch, Ending::kSigterm, 143, {}},
+      {"Ctrl-C to exit, during a search", large, Busy::kSearch, Ending::kCtrlC, 255, {}},
+      {"SIGTERM to exit, during a 3 s wait", demo, Busy::kNotice, Ending::kSigterm, 143, {}},
+      {"Ctrl-C to exit, during a 3 s wait", demo, Busy::kNotice, Ending::kCtrlC, 255, {}},
+  };
+  for (Ends& end : ends) {
+    for (int run = 0; run < std::min(runs, 5); ++run) {
+      int code = 0;
+      end.ms.push_back(ExitMs(editor, end.where, end.busy, end.ending, &code));
+      if (code != end.code) {
+        std::fprintf(stderr, "terminal_bench: %s: exit code %d\n", end.figure, code);
+        return 1;
+      }
+    }
+  }
+
   PrintFigure("start-up to the first full screen (pty)", Median(start_ms), "ms", "<30");
   PrintFigure("peak memory (max RSS)", Median(peak_kib) / 1024, "MiB", "<8");
   PrintFigure("bytes for the first full screen", Median(screen_bytes), "B", "-");
   PrintFigure("bytes for a step to the next record", Median(step_bytes), "B", "<2048");
   PrintFigure("bytes for a single changed value", Median(value_bytes), "B", "-");
   PrintFigure("step, key to its last byte on the pty", Median(step_ms), "ms", "-");
+  for (const Ends& end : ends) {
+    std::printf("%s, ms:", end.figure);
+    for (double ms : end.ms) std::printf(" %.1f", ms);
+    std::printf("\n");
+    PrintFigure(end.figure, *std::max_element(end.ms.begin(), end.ms.end()), "ms", "<100");
+  }
   return 0;
 }

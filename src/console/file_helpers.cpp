@@ -10,7 +10,6 @@
 namespace rod {
 namespace {
 
-constexpr size_t kMaxProgramDirectory = 79;
 constexpr size_t kEndOfFileWindow = 128;
 constexpr uint8_t kEndOfFileMark = 26;
 constexpr size_t kCensorLineCapacity = 10;
@@ -66,7 +65,7 @@ std::string ProgramDirectory(FileSystem& files) {
   if (files.ExecutablePath(&path) != 0) return "";
   const size_t last = path.find_last_of("\\/:");
   const std::string directory = last == std::string::npos ? "" : path.substr(0, last + 1);
-  return RemoveBackslash(directory).substr(0, kMaxProgramDirectory);
+  return RemoveBackslash(directory);
 }
 
 void AppendLineToFile(FileSystem& files, const std::string& line, const std::string& name,

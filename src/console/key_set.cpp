@@ -7,7 +7,9 @@ namespace rod {
 char ReadKeyFromSet(Machine& machine, const std::string& keys) {
   for (;;) {
     const Key key = ReadKey(machine);
-    if (key.click || key.ch == 0) continue;
+    // Pasted text is never a command: the whole paste gets one beep.
+    if (key.paste == Paste::kBegin) Beep(machine);
+    if (key.paste != Paste::kNone || key.click || key.ch == 0) continue;
     const char ch = UpperCase(std::string(1, static_cast<char>(key.ch)))[0];
     if (keys.find(ch) != std::string::npos) return ch;
   }

@@ -13,9 +13,10 @@ namespace rod {
 namespace {
 
 constexpr int kNoticeWait = 3000;
+constexpr char kOtherCommands[] = "QX][*";
 
 // Key 3: the player number is display-only unless the program was started with /DEBUG.
-void PlayerNumberCommand(Editor& editor) {
+void PlayerNumberCommand(Editor& editor, const FieldSpec& field) {
   ColorConsole& console = editor.console;
   MoveCursor(console, 1, 20);
   WriteColoredLine(console, "  `0The `$LORD Player Number `0field is display-only.  I don't see ");
@@ -27,7 +28,7 @@ void PlayerNumberCommand(Editor& editor) {
     WriteColoredLine(console, "  `0allowed to modify the Player Number field.  Do so with ");
     WriteColoredLine(console, "  `@CAUTION `0because it is a `@VERY `0important database field.");
     Wait(editor.machine, kNoticeWait);
-    EditField(editor, *FindField('3'));
+    EditField(editor, field);
   }
   DrawRecordScreen(editor);
 }
@@ -57,18 +58,31 @@ void ResetCommand(Editor& editor) {
 
 }  // namespace
 
+std::string CommandKeys() {
+  std::string keys;
+  for (const FieldSpec& field : FieldTable()) keys += field.key;
+  return keys + kOtherCommands;
+}
+
 void RunCommandLoop(Editor& editor) {
   DrawRecordScreen(editor);
+  const std::string command_keys = CommandKeys();
   for (;;) {
-    const char key = ReadKeyFromSet(editor.machine, CommandKeys);
+    const char key = ReadKeyFromSet(editor.machine, command_keys);
+    if (const FieldSpec* field = FindField(key)) {
+      if (key == '3') {
+        PlayerNumberCommand(editor, *field);
+      } else {
+        EditField(editor, *field);
+      }
+      continue;
+    }
     switch (key) {
       case 'Q': return;
-      case '3': PlayerNumberCommand(editor); break;
       case 'X': SearchPlayer(editor); break;
       case ']': StepRecord(editor, true); break;
       case '[': StepRecord(editor, false); break;
       case '*': ResetCommand(editor); break;
-      default: EditField(editor, *FindField(key)); break;
     }
   }
 }

@@ -2,11 +2,15 @@
 // Every change is written to the file at once; there is no separate save.
 #pragma once
 
+#include <string>
+
 #include "editor/editor_state.h"
 
 namespace rod {
 
-constexpr const char* CommandKeys = "1234567890ABCDEQX][*";
+// The keys the loop accepts: every field key of the table, in its order, then Q, X, ], [
+// and *. Built from the table, so that no key can reach a field without a row.
+std::string CommandKeys();
 
 // Returns after Q, when CurrentRecord and the file agree.
 void RunCommandLoop(Editor& editor);

@@ -18,6 +18,12 @@ TerminalColour MapAttribute(uint8_t attr, bool sixteen) {
   return colour;
 }
 
+ColourMode ChooseColourMode(int colours, int pairs) {
+  if (colours >= 16 && pairs >= PairsNeeded(true)) return ColourMode::kSixteen;
+  if (colours >= 8 && pairs >= PairsNeeded(false)) return ColourMode::kEight;
+  return ColourMode::kNone;
+}
+
 int PairsNeeded(bool sixteen) { return sixteen ? 16 * 8 : 8 * 8; }
 
 int PairNumber(int fg, int bg, bool sixteen) {

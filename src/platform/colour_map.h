@@ -14,6 +14,16 @@ struct TerminalColour {
   friend bool operator==(const TerminalColour&, const TerminalColour&) = default;
 };
 
+enum class ColourMode {
+  kNone,     // no colour pairs: bright foregrounds bold, any background as reverse video
+  kEight,    // eight colours: bright foregrounds bold
+  kSixteen,  // every foreground colour and background exact
+};
+
+// The most the terminal can show exactly, from its terminfo counts of colours and pairs:
+// too few pairs would show some attributes in wrong colours, so it is no colour at all then.
+ColourMode ChooseColourMode(int colours, int pairs);
+
 // sixteen: the terminal has at least 16 colours and PairsNeeded(true) pairs.
 TerminalColour MapAttribute(uint8_t attr, bool sixteen);
 

@@ -86,4 +86,11 @@ std::string Cp437ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string TerminalText(std::string_view bytes, bool utf8) {
+  if (utf8) return Cp437ToUtf8(bytes);
+  std::string out;
+  for (char c : bytes) out += Cp437AsciiStandIn(static_cast<uint8_t>(c));
+  return out;
+}
+
 }  // namespace rod

@@ -32,4 +32,8 @@ uint8_t FrameArms(uint8_t byte);
 void AppendUtf8(std::string& out, char32_t code);
 std::string Cp437ToUtf8(std::string_view bytes);
 
+// Text printed straight to a terminal, outside the screen: every byte as its glyph, in UTF-8
+// or as ASCII stand-ins, so that no byte of it is a control character.
+std::string TerminalText(std::string_view bytes, bool utf8);
+
 }  // namespace rod

@@ -1,11 +1,22 @@
 // A key as the DOS keyboard delivers it: a CP437 character, or, for a key without one,
 // a zero character followed by the key's scan code. Left mouse clicks arrive in the
-// same stream, with the cell they hit.
+// same stream, with the cell they hit, and so does pasted text, marked as such.
 #pragma once
 
 #include <cstdint>
 
 namespace rod {
+
+// A key's part in a bracketed paste. The pasted text arrives between a begin and an end mark,
+// one key per character, so that a field can take it as typed text while nothing ever runs
+// it as a command.
+enum class Paste : uint8_t {
+  kNone,     // typed or clicked
+  kBegin,    // a paste starts; no character
+  kChar,     // a pasted character, in ch; never a control character
+  kNoCp437,  // a pasted character that has no CP437 form
+  kEnd,      // the paste is over; no character
+};
 
 struct Key {
   uint8_t ch = 0;    // the character; 0 for a key that has only a scan code
@@ -13,6 +24,7 @@ struct Key {
   bool click = false;
   int col = 0;  // with click: the cell, counted from 1
   int row = 0;
+  Paste paste = Paste::kNone;
   friend bool operator==(const Key&, const Key&) = default;
 };
 
@@ -43,9 +55,10 @@ constexpr uint8_t kAltUp = 0x98;
 constexpr uint8_t kAltDown = 0xA0;
 }  // namespace keys
 
-constexpr Key CharKey(uint8_t ch) { return Key{ch, 0, false, 0, 0}; }
-constexpr Key ScanKey(uint8_t scan) { return Key{0, scan, false, 0, 0}; }
-constexpr Key ClickKey(int col, int row) { return Key{0, 0, true, col, row}; }
+constexpr Key CharKey(uint8_t ch) { return Key{ch, 0, false, 0, 0, Paste::kNone}; }
+constexpr Key ScanKey(uint8_t scan) { return Key{0, scan, false, 0, 0, Paste::kNone}; }
+constexpr Key ClickKey(int col, int row) { return Key{0, 0, true, col, row, Paste::kNone}; }
+constexpr Key PasteKey(Paste part, uint8_t ch = 0) { return Key{ch, 0, false, 0, 0, part}; }
 
 // Alt+letter: the DOS scan code of the letter's key, 0 for anything but a-z/A-Z.
 uint8_t AltScan(char letter);

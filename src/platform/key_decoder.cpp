@@ -1,5 +1,6 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -10,7 +11,9 @@ namespace rod {
 namespace {
 
 constexpr uint8_t kEscByte = 0x1B;
-// Longer than any sequence a terminal sends for a key; past it the bytes are noise.
+constexpr uint8_t kBel = 0x07;
+// Longer than any sequence a terminal sends for a key: a longer one means nothing, and its
+// rest is dropped as it comes rather than held.
 constexpr size_t kMaxSequence = 64;
 
 // What one step of decoding made of the front of the bytes. used == 0: more bytes needed.
@@ -140,6 +143,7 @@ bool HasAlt(const std::vector<int>& numbers) {
 }
 
 std::optional<Key> CsiKey(std::string_view params, char final) {
+  if (params == "200" && final == '~') return PasteKey(Paste::kBegin);
   if (!params.empty() && params[0] == '<') {
     const std::vector<int> n = Numbers(params.substr(1));
     if (final != 'M' || n.size() != 3) return std::nullopt;
@@ -180,10 +184,11 @@ Step DecodeSequence(std::string_view b, bool final, bool ss3) {
   size_t j = 2;
   while (j < b.size() && IsParam(static_cast<uint8_t>(b[j]))) ++j;
   while (j < b.size() && IsIntermediate(static_cast<uint8_t>(b[j]))) ++j;
-  if (j >= b.size()) return b.size() > kMaxSequence ? Swallow(b.size()) : CutShort(b, final);
+  if (j >= b.size()) return CutShort(b, final);
   const auto last = static_cast<uint8_t>(b[j]);
   // A broken sequence: drop what came before the odd byte and decode that byte afresh.
   if (!IsFinal(last)) return Swallow(j);
+  if (j >= kMaxSequence) return Swallow(j + 1);
   const std::string_view params = b.substr(2, j - 2);
   const std::optional<Key> key =
       ss3 ? Ss3Key(params, static_cast<char>(last)) : CsiKey(params, static_cast<char>(last));
@@ -214,7 +219,11 @@ Step DecodeString(std::string_view b, bool final) {
     if (b[j] == '\a') return Swallow(j + 1);
     if (b[j] == '\x1b' && j + 1 < b.size() && b[j + 1] == '\\') return Swallow(j + 2);
   }
-  return b.size() > kMaxSequence ? Swallow(b.size()) : CutShort(b, final);
+  return CutShort(b, final);
+}
+
+bool StartsString(char introducer) {
+  return std::string_view("]P_^X").find(introducer) != std::string_view::npos;
 }
 
 Step DecodeStep(std::string_view b, bool final);
@@ -227,9 +236,7 @@ Step DecodeEscape(std::string_view b, bool final) {
   if (letter && final && b.size() == 2) return KeyStep(2, AltKey(static_cast<char>(next)));
   if (next == '[') return DecodeCsi(b, final);
   if (next == 'O') return DecodeSequence(b, final, true);
-  if (next == ']' || next == 'P' || next == '_' || next == '^' || next == 'X') {
-    return DecodeString(b, final);
-  }
+  if (StartsString(static_cast<char>(next))) return DecodeString(b, final);
   if (next == kEscByte) {
     // ESC ESC [ A: some terminals mark Alt by an Esc before the key's own sequence.
     if (b.size() < 3) return final ? KeyStep(1, CharKey(keys::kEsc)) : Unfinished();
@@ -256,6 +263,47 @@ Step DecodeStep(std::string_view b, bool final) {
   return DecodeUtf8(b, final);
 }
 
+// Inside a paste only the end mark counts; every other control byte, Esc included, is
+// dropped, so that pasted text can never press a key. Nothing here waits for quiet time:
+// the rest of the paste may come much later.
+Step DecodePasted(std::string_view b) {
+  const auto first = static_cast<uint8_t>(b[0]);
+  if (first == kEscByte) {
+    const size_t seen = std::min(b.size(), kPasteEnd.size());
+    if (b.substr(0, seen) != kPasteEnd.substr(0, seen)) return Swallow(1);
+    if (seen < kPasteEnd.size()) return Unfinished();
+    return KeyStep(kPasteEnd.size(), PasteKey(Paste::kEnd));
+  }
+  if (first < 0x20 || first == 0x7F) return Swallow(1);
+  if (first < 0x80) return KeyStep(1, PasteKey(Paste::kChar, first));
+  const Step text = DecodeUtf8(b, false);
+  if (!text.event) return text;
+  const Key key =
+      text.event->beep ? PasteKey(Paste::kNoCp437) : PasteKey(Paste::kChar, text.event->key.ch);
+  return KeyStep(text.used, key);
+}
+
+// Called with the front of a sequence that has grown too long, all of it part of the sequence.
+SequenceSkip StartSkip(std::string_view b) {
+  // ESC ESC [ ...: an Alt prefix before the sequence itself.
+  if (b.size() > 2 && static_cast<uint8_t>(b[1]) == kEscByte) b.remove_prefix(1);
+  if (!StartsString(b[1])) return SequenceSkip{SequenceSkip::kControl, false};
+  return SequenceSkip{SequenceSkip::kString, static_cast<uint8_t>(b.back()) == kEscByte};
+}
+
+// Whether the byte is part of the skipped sequence; the skip ends with its last byte, or
+// before a byte that cannot stand in it, which is then decoded afresh.
+bool SkipByte(SequenceSkip& skip, uint8_t byte) {
+  if (skip.kind == SequenceSkip::kControl) {
+    if (IsParam(byte) || IsIntermediate(byte)) return true;
+    skip.kind = SequenceSkip::kNone;
+    return IsFinal(byte);
+  }
+  if (byte == kBel || (skip.after_esc && byte == '\\')) skip.kind = SequenceSkip::kNone;
+  skip.after_esc = byte == kEscByte;
+  return true;
+}
+
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes) {
@@ -265,9 +313,16 @@ void KeyDecoder::Feed(std::string_view bytes) {
 }
 
 void KeyDecoder::Elapse(int milliseconds) {
-  if (pending_.empty()) return;
+  if (!Waiting()) return;
   idle_ms_ += milliseconds;
-  if (idle_ms_ >= kEscTimeoutMs) Decode(true);
+  if (idle_ms_ < kEscTimeoutMs) return;
+  skip_ = SequenceSkip{};
+  Decode(true);
+}
+
+bool KeyDecoder::HasInterrupt() const {
+  return std::any_of(ready_.begin(), ready_.end(),
+                     [](const DecodedEvent& event) { return event.key == CharKey(keys::kCtrlC); });
 }
 
 DecodedEvent KeyDecoder::TakeEvent() {
@@ -279,9 +334,24 @@ DecodedEvent KeyDecoder::TakeEvent() {
 void KeyDecoder::Decode(bool final) {
   size_t at = 0;
   while (at < pending_.size()) {
-    const Step step = DecodeStep(std::string_view(pending_).substr(at), final);
-    if (step.used == 0) break;
-    if (step.event) ready_.push_back(*step.event);
+    const std::string_view rest = std::string_view(pending_).substr(at);
+    if (skip_.kind != SequenceSkip::kNone) {
+      if (SkipByte(skip_, static_cast<uint8_t>(rest[0]))) ++at;
+      continue;
+    }
+    const Step step = paste_ ? DecodePasted(rest) : DecodeStep(rest, final);
+    if (step.used == 0) {
+      if (!paste_ && rest.size() > kMaxSequence) {
+        skip_ = StartSkip(rest);
+        at = pending_.size();
+      }
+      break;
+    }
+    if (step.event) {
+      if (step.event->key.paste == Paste::kBegin) paste_ = true;
+      if (step.event->key.paste == Paste::kEnd) paste_ = false;
+      ready_.push_back(*step.event);
+    }
     at += step.used;
   }
   pending_.erase(0, at);

@@ -16,10 +16,13 @@ struct Machine {
   Clock& clock;
 };
 
-// Shows the screen and waits for a key. Ctrl-C ends the program with exit code 255.
+// Shows the screen and waits for a key. A typed Ctrl-C ends the program with exit code 255.
 Key ReadKey(Machine& machine);
-// Shows the screen, then waits.
+// Shows the screen, then waits. An exit signal ends the wait and the program.
 void Wait(Machine& machine, int milliseconds);
+// Ends the program when an exit signal has arrived. For the steps of a long task, between
+// two file transfers, never inside one.
+void EndOnExitSignal(Machine& machine);
 void Beep(Machine& machine);
 
 }  // namespace rod

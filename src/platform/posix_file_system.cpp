@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -53,8 +52,6 @@ int LockWholeFile(int fd) {
 }
 
 }  // namespace
-
-PosixFileSystem::PosixFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int PosixFileSystem::Open(const std::string& name, uint8_t open_mode, int* handle) {
   bool regular_file = false;

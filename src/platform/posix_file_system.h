@@ -1,6 +1,6 @@
-// The file system of the running machine, with DOS semantics on Linux. Constructing one
-// sets SIGXFSZ to ignored, so that a file-size limit makes a write fail instead of
-// killing the program, and a write that fails part-way puts back the bytes it overwrote.
+// The file system of the running machine, with DOS semantics on Linux. A write that fails
+// part-way puts back the bytes it overwrote; one beyond the file-size limit fails only where
+// SIGXFSZ is ignored (the program's signal set-up does that).
 // Names are found through ResolvedPaths, so that a name used again costs no directory scan
 // while nothing on its way has changed.
 #pragma once
@@ -12,8 +12,6 @@ namespace rod {
 
 class PosixFileSystem : public FileSystem {
  public:
-  PosixFileSystem();
-
   int Open(const std::string& name, uint8_t open_mode, int* handle) override;
   int Create(const std::string& name, int* handle) override;
   int Seek(int handle, uint64_t offset) override;

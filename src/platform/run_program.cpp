@@ -22,11 +22,7 @@ std::string ScreenDump(const Screen& screen, bool utf8) {
     const size_t end = text.find_last_not_of(std::string(" \0\xFF", 3));
     text.erase(end == std::string::npos ? 0 : end + 1);
     if (!text.empty()) last = row;
-    if (utf8) {
-      rows[row - 1] = Cp437ToUtf8(text);
-    } else {
-      for (char c : text) rows[row - 1] += Cp437AsciiStandIn(static_cast<uint8_t>(c));
-    }
+    rows[row - 1] = TerminalText(text, utf8);
   }
   std::string dump;
   for (int row = 1; row <= last; ++row) dump += rows[row - 1] + "\n";

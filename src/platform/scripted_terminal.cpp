@@ -1,5 +1,7 @@
 #include "platform/scripted_terminal.h"
 
+#include "platform/key_decoder.h"
+
 namespace rod {
 
 void ScriptedTerminal::Present(const Screen& screen) {
@@ -22,6 +24,15 @@ ScriptedTerminal& ScriptedTerminal::Push(Key key) {
 
 ScriptedTerminal& ScriptedTerminal::Type(const std::string& text) {
   for (char c : text) keys.push_back(CharKey(static_cast<uint8_t>(c)));
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::PasteText(std::string_view bytes) {
+  KeyDecoder decoder;
+  decoder.Feed(kPasteBegin);
+  decoder.Feed(bytes);
+  decoder.Feed(kPasteEnd);
+  while (decoder.HasEvent()) keys.push_back(decoder.TakeEvent().key);
   return *this;
 }
 

@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "platform/program_exit.h"
 
@@ -13,10 +16,28 @@ namespace rod {
 namespace {
 
 constexpr std::array kExitSignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array kFatalSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr std::array kStopSignals = {SIGTSTP, SIGTTIN, SIGTTOU};
+
+// Every other signal whose default action ends the process: the faults, and those another
+// process or a limit may send.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals = {SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                              SIGSEGV,   SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGXCPU,
+                              SIGVTALRM, SIGPROF, SIGSYS,  SIGIO};
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
 
 // Only what the handlers must reach lives here.
 volatile sig_atomic_t g_exit_signal = 0;
+volatile sig_atomic_t g_stop_signal = 0;
+volatile sig_atomic_t g_continued = 0;
 volatile sig_atomic_t g_resized = 0;
 int g_wake[2] = {-1, -1};
 
@@ -30,6 +51,7 @@ struct EmergencyRestore {
 EmergencyRestore g_emergency;
 
 struct sigaction g_old_actions[NSIG];
+bool g_saved[NSIG] = {};
 
 void Wake() {
   const int saved = errno;
@@ -38,8 +60,35 @@ void Wake() {
   errno = saved;
 }
 
+void SetDisposition(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+void Unblock(int signal) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 void OnExitSignal(int signal) {
   if (g_exit_signal == 0) g_exit_signal = signal;
+  Wake();
+}
+
+void OnStop(int signal) {
+  if (g_stop_signal == 0) g_stop_signal = signal;
+  // In the background, a caught SIGTTOU makes the system refuse a write or a mode change
+  // that is then tried again at once, for ever; let those through until the loop stops us.
+  if (signal == SIGTTOU) SetDisposition(SIGTTOU, SIG_IGN);
+  Wake();
+}
+
+void OnContinue(int) {
+  g_continued = 1;
   Wake();
 }
 
@@ -48,40 +97,55 @@ void OnResize(int) {
   Wake();
 }
 
-void OnFatal(int signal) {
+// Runs with every signal blocked, so nothing comes between the restore and the end.
+void OnEnding(int signal) {
+  const int saved = errno;
   if (g_emergency.armed) {
     g_emergency.armed = 0;
     (void)!write(g_emergency.tty_fd, g_emergency.reset, g_emergency.reset_length);
     tcsetattr(g_emergency.tty_fd, TCSAFLUSH, &g_emergency.mode);
   }
-  sigaction(signal, &g_old_actions[signal], nullptr);
+  SetDisposition(signal, SIG_DFL);
   raise(signal);
+  // The signal is blocked here: it ends the process the moment it is let through.
+  Unblock(signal);
+  errno = saved;
 }
 
 void Install(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  // A fatal signal must hit the default action when raised again from its handler.
-  action.sa_flags = handler == OnFatal ? SA_RESETHAND | SA_NODEFER : 0;
-  sigaction(signal, &action, &g_old_actions[signal]);
+  if (handler == OnEnding) {
+    sigfillset(&action.sa_mask);
+  } else {
+    sigemptyset(&action.sa_mask);
+  }
+  sigaction(signal, &action, g_saved[signal] ? nullptr : &g_old_actions[signal]);
+  g_saved[signal] = true;
 }
 
 }  // namespace
 
 void InstallSignalHandlers() {
   g_exit_signal = 0;
+  g_stop_signal = 0;
+  g_continued = 0;
   g_resized = 0;
   if (g_wake[0] < 0 && pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
   for (int signal : kExitSignals) Install(signal, OnExitSignal);
-  for (int signal : kFatalSignals) Install(signal, OnFatal);
+  for (int signal : EndingSignals()) Install(signal, OnEnding);
+  for (int signal : kStopSignals) Install(signal, OnStop);
+  Install(SIGCONT, OnContinue);
   Install(SIGWINCH, OnResize);
+  Install(SIGXFSZ, SIG_IGN);
 }
 
 void RemoveSignalHandlers() {
-  for (int signal : kExitSignals) sigaction(signal, &g_old_actions[signal], nullptr);
-  for (int signal : kFatalSignals) sigaction(signal, &g_old_actions[signal], nullptr);
-  sigaction(SIGWINCH, &g_old_actions[SIGWINCH], nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (!g_saved[signal]) continue;
+    sigaction(signal, &g_old_actions[signal], nullptr);
+    g_saved[signal] = false;
+  }
 }
 
 int WakeFd() { return g_wake[0]; }
@@ -94,10 +158,9 @@ void DrainWake() {
 
 int PendingExitCode() {
   switch (g_exit_signal) {
+    case 0: return 0;
     case SIGINT: return 255;
-    case SIGTERM: return 128 + SIGTERM;
-    case SIGHUP: return 128 + SIGHUP;
-    default: return 0;
+    default: return 128 + g_exit_signal;
   }
 }
 
@@ -106,10 +169,37 @@ void ThrowIfExitSignal() {
   if (code != 0) throw ProgramExit{code, "", false};
 }
 
+int TakeStopSignal() {
+  const int signal = g_stop_signal;
+  g_stop_signal = 0;
+  return signal;
+}
+
+bool TakeContinued() {
+  if (g_continued == 0) return false;
+  g_continued = 0;
+  return true;
+}
+
 bool TakeResize() {
   if (g_resized == 0) return false;
   g_resized = 0;
   return true;
+}
+
+bool StopBy(int signal) {
+  g_continued = 0;
+  SetDisposition(signal, SIG_DFL);
+  Unblock(signal);
+  raise(signal);
+  // Running again: SIGCONT's handler has run by now, unless the stop never happened.
+  Install(signal, OnStop);
+  Install(SIGTTOU, OnStop);
+  // A stop noted while stopping belongs to this stop.
+  g_stop_signal = 0;
+  const bool stopped = g_continued != 0;
+  g_continued = 0;
+  return stopped;
 }
 
 void SetEmergencyRestore(int tty_fd, const termios& mode, const std::string& reset) {

@@ -13,13 +13,16 @@ void SystemClock::Wait(int milliseconds) {
   const steady_clock::time_point end =
       steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
-    ThrowIfExitSignal();
-    if (TakeResize() && on_resize) on_resize();
+    if (on_signal) {
+      on_signal();
+    } else {
+      ThrowIfExitSignal();
+    }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - steady_clock::now()).count();
     if (left <= 0) return;
-    pollfd wake{WakeFd(), POLLIN, 0};
-    if (poll(&wake, wake.fd >= 0 ? 1 : 0, static_cast<int>(left)) > 0) DrainWake();
+    pollfd fds[2] = {{WakeFd(), POLLIN, 0}, {input_fd, POLLIN, 0}};
+    if (poll(fds, 2, static_cast<int>(left)) > 0 && fds[0].revents != 0) DrainWake();
   }
 }
 

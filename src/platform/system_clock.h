@@ -1,5 +1,6 @@
-// The real timer. A wait sleeps, but a SIGINT, SIGTERM or SIGHUP ends it at once by
-// throwing ProgramExit, and a resize during it calls on_resize so the screen is redrawn.
+// The real timer. A wait sleeps, but each signal that arrives meanwhile is acted on at once
+// through on_signal (an exit signal ends the wait by throwing ProgramExit; a suspension or a
+// resize redraws the screen), and the wait then goes on to its end.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,10 @@ namespace rod {
 class SystemClock : public Clock {
  public:
   void Wait(int milliseconds) override;
-  std::function<void()> on_resize;
+  // Called on every wake; without it, only the exit signals are acted on.
+  std::function<void()> on_signal;
+  // Input here wakes the wait too, so that on_signal sees a Ctrl-C at once.
+  int input_fd = -1;
 };
 
 }  // namespace rod

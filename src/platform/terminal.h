@@ -16,6 +16,9 @@ class Terminal {
   // (a signal, or a scripted run that has run out of keys).
   virtual Key ReadKey() = 0;
   virtual void Beep() = 0;
+  // The exit code of an exit signal that has arrived (Ctrl-C 255, SIGTERM 143, SIGHUP 129),
+  // or 0. Never blocks and only reads a flag: cheap enough to ask between any two records.
+  virtual int PendingExit() = 0;
 };
 
 }  // namespace rod

@@ -4,12 +4,16 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -27,10 +31,15 @@
 namespace rod {
 namespace {
 
-constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
-constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
+// Mouse reports, and bracketed paste so that pasted text arrives marked as such: on once
+// curses has started, off again on every way out.
+constexpr char kMouseAndPasteOn[] = "\033[?1000h\033[?1006h\033[?2004h";
+constexpr char kMouseAndPasteOff[] = "\033[?2004l\033[?1006l\033[?1000l";
 // Exit code of a session whose terminal went away, as after SIGHUP.
 constexpr int kHangUpCode = 129;
+constexpr int kInterruptCode = 255;
+// How often long work looks for a Ctrl-C: well within the 100 ms an operator notices.
+constexpr std::chrono::milliseconds kInputLookInterval{10};
 
 // Undo steps of the set-up, run backwards exactly once.
 class UndoStack {
@@ -54,8 +63,11 @@ class UndoStack {
 
 struct Capabilities {
   bool utf8 = false;
-  bool colours = false;
-  bool sixteen = false;
+  ColourMode colours = ColourMode::kNone;
+};
+
+struct Failure {
+  std::string message;
 };
 
 void WriteAll(int fd, const char* text) { (void)!write(fd, text, std::strlen(text)); }
@@ -86,9 +98,138 @@ chtype LineDrawing(uint8_t byte) {
   return static_cast<chtype>(static_cast<unsigned char>(Cp437AsciiStandIn(byte)));
 }
 
+// Whether the terminal type can hold a full screen; asked of its terminfo entry before
+// anything touches the terminal or a file.
+void CheckTerminalType(int tty_fd, bool utf8) {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    throw Failure{"RODEDEDA needs the terminal type in TERM, which is not set."};
+  }
+  const std::string named = "RODEDEDA cannot use the terminal type \"" + TerminalText(term, utf8);
+  int found = 0;
+  if (setupterm(term, tty_fd, &found) != OK) {
+    throw Failure{named + "\": it has no terminfo entry."};
+  }
+  const bool usable = !Capability("clear").empty() && !Capability("cup").empty();
+  del_curterm(cur_term);
+  if (!usable) throw Failure{named + "\": it cannot clear the screen and move the cursor."};
+}
+
+// A job in the background waits, stopped, until it is brought to the foreground, as the
+// system would stop it at its first change of the terminal's modes.
+void WaitForForeground(int tty_fd) {
+  for (;;) {
+    const pid_t foreground = tcgetpgrp(tty_fd);
+    if (foreground < 0 || foreground == getpgrp()) return;
+    if (!StopBy(SIGTTOU))
+      throw Failure{"RODEDEDA cannot take the terminal: it runs in the background."};
+  }
+}
+
+// Pairs for every attribute, or none: a terminal with too few pairs shows no colour, rather
+// than wrong colours.
+ColourMode SetUpColours(UndoStack& undo) {
+  const ColourMode mode = ChooseColourMode(tigetnum("colors"), tigetnum("pairs"));
+  if (mode == ColourMode::kNone || !has_colors() || start_color() != OK) return ColourMode::kNone;
+  undo.Push([] { attrset(A_NORMAL); });
+  const bool sixteen = mode == ColourMode::kSixteen;
+  if (COLOR_PAIRS < PairsNeeded(sixteen)) return ColourMode::kNone;
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (int bg = 0; bg < 8; ++bg) {
+    for (int fg = 0; fg < (sixteen ? 16 : 8); ++fg) {
+      const int pair = PairNumber(fg, bg, sixteen);
+      if (pair != 0 && init_pair(static_cast<short>(pair), static_cast<short>(fg),
+                                 static_cast<short>(bg)) != OK) {
+        return ColourMode::kNone;
+      }
+    }
+  }
+  return mode;
+}
+
+// The terminal as the program uses it, brought up in steps, each step leaving its undo on a
+// stack; TearDown runs the stack backwards, once. A suspension tears it down and sets it up
+// again by the same steps.
+class TerminalSession {
+ public:
+  TerminalSession() = default;
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  // Throws Failure, with the steps taken so far undone.
+  void SetUp() {
+    try {
+      Steps();
+      up_ = true;
+    } catch (...) {
+      TearDown();
+      throw;
+    }
+  }
+  void TearDown() {
+    up_ = false;
+    undo_.RunAll();
+  }
+  bool up() const { return up_; }
+  int tty_fd() const { return tty_fd_; }
+  const Capabilities& caps() const { return caps_; }
+
+ private:
+  void Steps() {
+    const std::string old_locale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "");
+    undo_.Push([old_locale] { std::setlocale(LC_ALL, old_locale.c_str()); });
+    caps_ = Capabilities{};
+    caps_.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+    FILE* tty = std::fopen("/dev/tty", "r+e");
+    if (tty == nullptr) throw Failure{"RODEDEDA cannot open the terminal /dev/tty."};
+    undo_.Push([tty] { std::fclose(tty); });
+    const int tty_fd = fileno(tty);
+    tty_fd_ = tty_fd;
+    CheckTerminalType(tty_fd, caps_.utf8);
+    WaitForForeground(tty_fd);
+    termios mode{};
+    if (tcgetattr(tty_fd, &mode) != 0) {
+      throw Failure{"RODEDEDA cannot read the modes of the terminal /dev/tty."};
+    }
+
+    SCREEN* screen = newterm(nullptr, tty, tty);
+    if (screen == nullptr) throw Failure{"RODEDEDA cannot drive this terminal type (TERM)."};
+    // The modes are put back as found, also those changed here beside curses.
+    undo_.Push([screen, tty_fd, mode] {
+      endwin();
+      delscreen(screen);
+      tcsetattr(tty_fd, TCSADRAIN, &mode);
+    });
+    const std::string reset = std::string(kMouseAndPasteOff) + Capability("sgr0") +
+                              Capability("cnorm") + Capability("rmcup");
+    SetEmergencyRestore(tty_fd, mode, reset);
+    undo_.Push([] { ClearEmergencyRestore(); });
+
+    if (raw() != OK || noecho() != OK || nonl() != OK) {
+      throw Failure{"RODEDEDA cannot set the terminal's modes."};
+    }
+    // Keys are decoded from the raw bytes, so every terminal's forms are treated alike.
+    keypad(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    typeahead(-1);
+    caps_.colours = SetUpColours(undo_);
+
+    WriteAll(tty_fd, kMouseAndPasteOn);
+    undo_.Push([tty_fd] { WriteAll(tty_fd, kMouseAndPasteOff); });
+  }
+
+  UndoStack undo_;
+  bool up_ = false;
+  int tty_fd_ = -1;
+  Capabilities caps_;
+};
+
 class CursesTerminal : public Terminal {
  public:
-  CursesTerminal(int in_fd, Capabilities caps) : in_fd_(in_fd), caps_(caps) {}
+  explicit CursesTerminal(TerminalSession& session) : session_(session) {}
 
   void Present(const Screen& screen) override {
     model_ = screen;
@@ -124,27 +265,54 @@ class CursesTerminal : public Terminal {
           return event.key;
         }
       }
-      ThrowIfExitSignal();
-      if (TakeResize()) Resize();
+      ActOnSignals();
       WaitForInput();
     }
   }
 
   void Beep() override { beep(); }
 
+  // Called between records of a long search: Ctrl-C is a key, so the terminal is looked at
+  // too, but only every few milliseconds, which keeps the search at the cost of its file
+  // access. Keys that arrive meanwhile stay queued for ReadKey.
+  int PendingExit() override {
+    if (const int code = PendingExitCode()) return code;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_look_ < kInputLookInterval) return 0;
+    last_look_ = now;
+    ReadAvailableInput();
+    return decoder_.HasInterrupt() ? kInterruptCode : 0;
+  }
+
+  // A wait is ended by Ctrl-C as by an exit signal; other keys typed meanwhile stay queued.
+  void EndOnInterruptKey() {
+    ReadAvailableInput();
+    if (decoder_.HasInterrupt()) throw ProgramExit{kInterruptCode, "", false};
+  }
+
+  // Whatever arrived since the last look: an exit signal ends the program, a suspension or
+  // a resize redraws the screen.
+  void ActOnSignals() {
+    ThrowIfExitSignal();
+    if (const int signal = TakeStopSignal()) {
+      Suspend(signal);
+    } else if (TakeContinued()) {
+      SetUpAgain();
+    }
+    if (TakeResize()) Resize();
+  }
+
   void Resize() {
     winsize size{};
-    if (ioctl(in_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    if (ioctl(session_.tty_fd(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
       resizeterm(size.ws_row, size.ws_col);
     }
-    shown_.reset();
-    clearok(curscr, TRUE);
-    erase();
-    Present(model_);
+    Redraw();
   }
 
   // The screen the program leaves behind is wiped before the terminal is handed back.
   void ClearForExit() {
+    if (!session_.up()) return;
     attrset(A_NORMAL);
     erase();
     refresh();
@@ -152,6 +320,33 @@ class CursesTerminal : public Terminal {
 
  private:
   bool TooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
+
+  // As less and vim do: the terminal goes back to the shell as it was, the process stops by
+  // the signal that asked for it, and once it runs again the terminal is set up anew.
+  void Suspend(int signal) {
+    session_.TearDown();
+    StopBy(signal);
+    ThrowIfExitSignal();
+    SetUpAgain();
+  }
+
+  // After a stop by any means the terminal may have been used by others meanwhile.
+  void SetUpAgain() {
+    session_.TearDown();
+    try {
+      session_.SetUp();
+    } catch (const Failure& failure) {
+      throw ProgramExit{1, failure.message, false};
+    }
+    Redraw();
+  }
+
+  void Redraw() {
+    shown_.reset();
+    clearok(curscr, TRUE);
+    erase();
+    Present(model_);
+  }
 
   void ShowNotice() {
     shown_.reset();
@@ -165,17 +360,19 @@ class CursesTerminal : public Terminal {
   }
 
   void DrawCell(int col, int row, Cell cell) {
-    const TerminalColour colour = MapAttribute(cell.attr, caps_.sixteen);
+    const Capabilities& caps = session_.caps();
+    const bool sixteen = caps.colours == ColourMode::kSixteen;
+    const TerminalColour colour = MapAttribute(cell.attr, sixteen);
     attr_t attrs = A_NORMAL;
     if (colour.bold) attrs |= A_BOLD;
     if (colour.blink) attrs |= A_BLINK;
     short pair = 0;
-    if (caps_.colours) {
-      pair = static_cast<short>(PairNumber(colour.fg, colour.bg, caps_.sixteen));
+    if (caps.colours != ColourMode::kNone) {
+      pair = static_cast<short>(PairNumber(colour.fg, colour.bg, sixteen));
     } else if (colour.bg != 0) {
       attrs |= A_REVERSE;
     }
-    if (caps_.utf8) {
+    if (caps.utf8) {
       const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
       cchar_t wide;
       setcchar(&wide, glyph, attrs, pair, nullptr);
@@ -186,7 +383,8 @@ class CursesTerminal : public Terminal {
   }
 
   void WaitForInput() {
-    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
+    const int in_fd = session_.tty_fd();
+    pollfd fds[2] = {{in_fd, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
     const int timeout = decoder_.Waiting() ? KeyDecoder::kEscTimeoutMs : -1;
     const int ready = poll(fds, WakeFd() >= 0 ? 2 : 1, timeout);
     if (ready < 0) {
@@ -198,9 +396,13 @@ class CursesTerminal : public Terminal {
       return;
     }
     if (fds[1].revents != 0) DrainWake();
-    if (fds[0].revents == 0) return;
+    if (fds[0].revents != 0) ReadInput();
+  }
+
+  // Pre: the terminal has input, or has gone away.
+  void ReadInput() {
     char bytes[256];
-    const ssize_t count = read(in_fd_, bytes, sizeof bytes);
+    const ssize_t count = read(session_.tty_fd(), bytes, sizeof bytes);
     if (count > 0) {
       decoder_.Feed(std::string_view(bytes, static_cast<size_t>(count)));
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
@@ -208,77 +410,27 @@ class CursesTerminal : public Terminal {
     }
   }
 
-  int in_fd_;
-  Capabilities caps_;
+  void ReadAvailableInput() {
+    pollfd input{session_.tty_fd(), POLLIN, 0};
+    if (poll(&input, 1, 0) > 0) ReadInput();
+  }
+
+  TerminalSession& session_;
   KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point last_look_;
   Screen model_;
   std::optional<Screen> shown_;
 };
 
-void SetUpColours(Capabilities& caps, UndoStack& undo) {
-  if (!has_colors() || start_color() != OK) return;
-  undo.Push([] { attrset(A_NORMAL); });
-  caps.colours = true;
-  caps.sixteen = COLORS >= 16 && COLOR_PAIRS >= PairsNeeded(true);
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  const int fgs = caps.sixteen ? 16 : 8;
-  for (int bg = 0; bg < 8; ++bg) {
-    for (int fg = 0; fg < fgs; ++fg) {
-      const int pair = PairNumber(fg, bg, caps.sixteen);
-      if (pair != 0)
-        init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
-    }
-  }
-}
-
-struct Failure {
-  std::string message;
+// Every signal's handling, set up beside the terminal and kept for the whole run, across
+// suspensions.
+class SignalHandlers {
+ public:
+  SignalHandlers() { InstallSignalHandlers(); }
+  ~SignalHandlers() { RemoveSignalHandlers(); }
+  SignalHandlers(const SignalHandlers&) = delete;
+  SignalHandlers& operator=(const SignalHandlers&) = delete;
 };
-
-// Brings the terminal up step by step; each step leaves its undo on the stack.
-Capabilities SetUp(UndoStack& undo, int& tty_fd) {
-  const std::string old_locale = std::setlocale(LC_ALL, nullptr);
-  std::setlocale(LC_ALL, "");
-  undo.Push([old_locale] { std::setlocale(LC_ALL, old_locale.c_str()); });
-  Capabilities caps;
-  caps.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-
-  FILE* tty = std::fopen("/dev/tty", "r+e");
-  if (tty == nullptr) throw Failure{"RODEDEDA cannot open the terminal /dev/tty."};
-  undo.Push([tty] { std::fclose(tty); });
-  tty_fd = fileno(tty);
-  termios mode{};
-  tcgetattr(tty_fd, &mode);
-
-  // Ours before curses starts: curses then leaves SIGINT, SIGTERM and SIGWINCH to us.
-  InstallSignalHandlers();
-  undo.Push([] { RemoveSignalHandlers(); });
-
-  SCREEN* screen = newterm(nullptr, tty, tty);
-  if (screen == nullptr) throw Failure{"RODEDEDA cannot drive this terminal type (TERM)."};
-  undo.Push([screen] {
-    endwin();
-    delscreen(screen);
-  });
-  const std::string reset =
-      std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
-  SetEmergencyRestore(tty_fd, mode, reset);
-  undo.Push([] { ClearEmergencyRestore(); });
-
-  raw();
-  noecho();
-  nonl();
-  // Keys are decoded from the raw bytes, so every terminal's forms are treated alike.
-  keypad(stdscr, FALSE);
-  meta(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  typeahead(-1);
-  SetUpColours(caps, undo);
-
-  WriteAll(tty_fd, kMouseOn);
-  undo.Push([tty_fd] { WriteAll(tty_fd, kMouseOff); });
-  return caps;
-}
 
 }  // namespace
 
@@ -287,22 +439,26 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
     std::fputs("RODEDEDA needs a terminal: standard input is not one.\n", stderr);
     return 1;
   }
+  // Before curses starts, so that curses leaves the signals to us.
+  SignalHandlers signals;
   ExitResult result;
   Screen last;
-  Capabilities caps;
+  bool utf8 = false;
   {
-    UndoStack undo;
-    int tty_fd = -1;
+    TerminalSession session;
     try {
-      caps = SetUp(undo, tty_fd);
+      session.SetUp();
     } catch (const Failure& failure) {
-      undo.RunAll();
       std::fprintf(stderr, "%s\n", failure.message.c_str());
       return 1;
     }
-    CursesTerminal terminal(tty_fd, caps);
+    CursesTerminal terminal(session);
     SystemClock clock;
-    clock.on_resize = [&terminal] { terminal.Resize(); };
+    clock.on_signal = [&terminal] {
+      terminal.ActOnSignals();
+      terminal.EndOnInterruptKey();
+    };
+    clock.input_fd = session.tty_fd();
     Machine machine(terminal, clock);
     try {
       result = RunProgram(machine, program);
@@ -312,10 +468,12 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
       result = ExitResult{1, "RODEDEDA stopped on an unexpected error.", false};
     }
     last = machine.screen;
+    utf8 = session.caps().utf8;
     terminal.ClearForExit();
   }
-  if (result.keep_screen) std::fputs(ScreenDump(last, caps.utf8).c_str(), stdout);
-  if (!result.report.empty()) std::printf("%s\n", result.report.c_str());
+  // Names and paths in these texts come from outside: no byte of them may act on the terminal.
+  if (result.keep_screen) std::fputs(ScreenDump(last, utf8).c_str(), stdout);
+  if (!result.report.empty()) std::printf("%s\n", TerminalText(result.report, utf8).c_str());
   std::fflush(stdout);
   return result.code;
 }

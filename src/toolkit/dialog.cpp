@@ -34,22 +34,43 @@ void Draw(Screen& screen, const Dialog& d) {
 
 bool Printable(uint8_t ch) { return ch >= 32 && ch != 127; }
 
+// A printable character for the focused field; false when the field does not take it.
+bool TypeIntoField(Machine& machine, Dialog& d, uint8_t ch) {
+  if (!d.field_takes.empty() && d.field_takes.find(static_cast<char>(ch)) == std::string::npos)
+    return false;
+  if (d.upper_case && ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 'a' + 'A');
+  switch (TypeChar(*d.field, ch)) {
+    case TypeResult::kStored: break;
+    // The message box takes the rest of a paste that overflows, so it shows once per paste.
+    case TypeResult::kFull: MessageBox(machine, kFieldFullTitle, kFieldFullText); break;
+    case TypeResult::kNoRoom: Beep(machine); break;
+  }
+  return true;
+}
+
 // A key for the focused field; false when the field has no use for it.
 bool FieldKey(Machine& machine, Dialog& d, const Key& key) {
-  EditField& field = *d.field;
-  if (key.ch != 0 && Printable(key.ch)) {
-    uint8_t ch = key.ch;
-    if (!d.field_takes.empty() && d.field_takes.find(static_cast<char>(ch)) == std::string::npos)
-      return false;
-    if (d.upper_case && ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 'a' + 'A');
-    switch (TypeChar(field, ch)) {
-      case TypeResult::kStored: break;
-      case TypeResult::kFull: MessageBox(machine, kFieldFullTitle, kFieldFullText); break;
-      case TypeResult::kNoRoom: Beep(machine); break;
-    }
-    return true;
+  if (key.ch != 0 && Printable(key.ch)) return TypeIntoField(machine, d, key.ch);
+  return EditKey(*d.field, key);
+}
+
+// Pasted text is typed into the focused field; it never presses a button or moves the focus.
+// Where no field has the focus, the whole paste gets one beep.
+void PastedKey(Machine& machine, Dialog& d, const Key& key) {
+  const bool field = FieldHasFocus(d);
+  switch (key.paste) {
+    case Paste::kBegin:
+      if (!field) Beep(machine);
+      break;
+    case Paste::kChar:
+      if (field && Printable(key.ch) && !TypeIntoField(machine, d, key.ch)) Beep(machine);
+      break;
+    case Paste::kNoCp437:
+      if (field) Beep(machine);
+      break;
+    case Paste::kNone:
+    case Paste::kEnd: break;
   }
-  return EditKey(field, key);
 }
 
 // A click that chooses nothing may still land on the field or on a spin mark.
@@ -74,6 +95,10 @@ DialogEnd RunDialog(Machine& machine, Dialog& dialog) {
   for (;;) {
     Draw(machine.screen, dialog);
     const Key key = ReadKey(machine);
+    if (key.paste != Paste::kNone) {
+      PastedKey(machine, dialog, key);
+      continue;
+    }
     if (key.click) {
       if (const auto end = Click(dialog, key)) return *end;
       continue;
@@ -83,12 +108,13 @@ DialogEnd RunDialog(Machine& machine, Dialog& dialog) {
       if (FieldHasFocus(dialog)) return DialogEnd{dialog.enter_button, 0};
       return DialogEnd{FocusedButton(dialog), 0};
     }
-    if (key.ch == keys::kTab) {
-      dialog.focus = (dialog.focus + 1) % ControlCount(dialog);
+    const int controls = ControlCount(dialog);
+    if (controls > 0 && key.ch == keys::kTab) {
+      dialog.focus = (dialog.focus + 1) % controls;
       continue;
     }
-    if (key.ch == 0 && key.scan == keys::kShiftTab) {
-      dialog.focus = (dialog.focus + ControlCount(dialog) - 1) % ControlCount(dialog);
+    if (controls > 0 && key.ch == 0 && key.scan == keys::kShiftTab) {
+      dialog.focus = (dialog.focus + controls - 1) % controls;
       continue;
     }
     if (const int button = ButtonForAltKey(dialog.buttons, key); button >= 0) {

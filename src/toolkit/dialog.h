@@ -1,7 +1,8 @@
 // The key loop shared by every box: focus moves with Tab and Shift+Tab over the edit field
 // (when there is one) and the buttons; buttons are chosen with Alt+letter, Enter or a click;
-// keys for the field edit it; any other key beeps. The box's window must be open and its
-// controls laid out before RunDialog is called; the dialog keeps its state between calls.
+// keys for the field edit it; pasted text is typed into the focused field and never chooses
+// anything; any other key beeps. The box's window must be open and its controls laid out
+// before RunDialog is called; the dialog keeps its state between calls.
 #pragma once
 
 #include <optional>

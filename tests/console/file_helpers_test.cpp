@@ -60,7 +60,7 @@ TEST(ProgramDirectory, IsTheDirectoryPartWithoutItsFinalSeparator) {
       {"C:\\TOOLS\\RODEDEDA.EXE", "C:\\TOOLS"},
       {"C:\\RODEDEDA.EXE", "C:"},
       {"rodededa", ""},
-      {"/" + std::string(100, 'd') + "/rodededa", "/" + std::string(78, 'd')},
+      {"/" + std::string(300, 'd') + "/rodededa", "/" + std::string(300, 'd')},
   };
   for (const Case& c : cases) {
     files.executable_path = c.executable;
@@ -180,6 +180,20 @@ TEST(StartUtilities, ReadsUpToSevenLinesOfCensorDatFromTheProgramsDirectory) {
     EXPECT_EQ(StartUtilities(files), c.lines) << c.what;
     EXPECT_EQ(files.Calls(FileCall::kOpen), c.content ? 1 : 0) << c.what;
   }
+}
+
+TEST(StartUtilities, FindsCensorDatBesideTheProgramHoweverLongItsDirectory) {
+  TempDir dir;
+  std::string deep = dir.path();
+  while (deep.size() < 200) {
+    deep += "/" + std::string(40, 'd');
+    MakeDirectory(deep);
+  }
+  WriteFile(deep + "/censor.dat", "word\r\n");
+  PosixFileSystem real;
+  FaultyFileSystem files(real);
+  files.executable_path = deep + "/rodededa";
+  EXPECT_EQ(StartUtilities(files), std::vector<std::string>{"word"});
 }
 
 TEST(StartUtilities, ACensorDatThatCannotBeReadEndsTheProgram) {

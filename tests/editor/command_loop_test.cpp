@@ -1,11 +1,14 @@
 // The command loop and the field editors, run whole: keys in, screen cells and the file's
 // bytes out.
+#include "editor/command_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "editor/field_table.h"
 #include "support/editor_run.h"
 #include "support/record_fixture.h"
 
@@ -474,6 +477,54 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
   EXPECT_EQ(ignored.exit.code, 0);
   EXPECT_EQ(ignored.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
   EXPECT_EQ(ignored.DatabaseBytes(), testing::RecordFileBytes(Three()));
+}
+
+// Pasted text holding every kind of command: not one of them runs.
+TEST(CommandLoop, APasteOnTheRecordScreenRunsNothingAndBeepsOnce) {
+  EditorRun run(Three());
+  run.terminal.PasteText("*7]X1q3\r\x1b\x03c");
+  ASSERT_FALSE(run.Run());
+  EXPECT_EQ(run.terminal.beeps, 1);
+  EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
+  EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
+  EXPECT_TRUE(run.clock.waits.empty());
+  for (const Screen& seen : run.terminal.seen) EXPECT_EQ(seen, run.terminal.seen.front());
+  EXPECT_EQ(run.machine.screen, run.terminal.seen.front());
+
+  // Each paste beeps once, and a key typed after it is a command again.
+  EditorRun after(Three());
+  after.terminal.PasteText("]");
+  after.terminal.PasteText("\xe2\x82\xac");
+  after.Keys("]");
+  ASSERT_FALSE(after.Run());
+  EXPECT_EQ(after.terminal.beeps, 2);
+  EXPECT_EQ(after.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'R', 1}}));
+  EXPECT_EQ(after.Text(51, 2, 6), "2 of 3");
+}
+
+TEST(CommandLoop, APasteIntoAFieldBoxIsTypedIntoIt) {
+  EditorRun named(Three());
+  named.Keys("1");
+  named.terminal.PasteText("Zed\r\nYork\x1b\t\xc3\xa9");
+  named.Keys({kEnter});
+  ASSERT_FALSE(named.Run());
+  EXPECT_EQ(named.StoredRecord(0).RealName.Text(), "ZedYork\x82");
+  EXPECT_EQ(named.Text(22, 4, 10), "ZedYork\x82  ");
+
+  EditorRun counted(Three());
+  counted.Keys("C");
+  counted.terminal.PasteText("4x2\r");
+  counted.Keys({kEnter});
+  ASSERT_FALSE(counted.Run());
+  EXPECT_EQ(counted.terminal.beeps, 1);
+  EXPECT_EQ(counted.StoredRecord(0).Gems, 42);
+  EXPECT_EQ(counted.Text(58, 10, 3), "42 ");
+}
+
+TEST(CommandLoop, TheCommandKeysAreTheFieldKeysThenTheCommands) {
+  EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*");
+  for (const FieldSpec& field : FieldTable())
+    EXPECT_NE(CommandKeys().find(field.key), std::string::npos) << field.key;
 }
 
 }  // namespace

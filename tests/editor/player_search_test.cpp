@@ -55,6 +55,21 @@ TEST(PlayerSearch, OffersEachNameThatHoldsTheTextInAnyCase) {
   EXPECT_EQ(run.Text(22, 4, 9), "Zed Quill");
 }
 
+TEST(PlayerSearch, AnExitSignalEndsTheScanBetweenTwoRecords) {
+  for (const int code : {143, 129, 255}) {
+    EditorRun run(std::vector<PlayerRecord>(50, MakePlayer("Nobody Here", "Nemo")));
+    run.files.after_transfer = [&](const RecordTransfer&) {
+      // The start-up's read, then ten of the scan.
+      if (run.files.transfers.size() == 11) run.terminal.pending_exit = code;
+    };
+    run.Keys("X").Keys("bob").Keys({kEnter});
+    ASSERT_TRUE(run.Run()) << code;
+    EXPECT_EQ(run.exit.code, code);
+    EXPECT_EQ(run.files.transfers, StartAndScan(10)) << code;
+    EXPECT_FALSE(run.Saw("No match found")) << code;
+  }
+}
+
 TEST(PlayerSearch, AnEmptyTextMatchesNothingAndEveryRecordIsRead) {
   const std::vector<Key> leave[] = {{kEsc}, {kEnter}, {AltKey('c')}, {AltKey('o')}};
   for (const std::vector<Key>& keys : leave) {

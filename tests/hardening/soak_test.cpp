@@ -47,6 +47,7 @@ class SoakTerminal : public Terminal {
 
   void Present(const Screen& screen) override { shown = screen; }
   void Beep() override {}
+  int PendingExit() override { return 0; }
   Key ReadKey() override {
     if (steps.empty()) plan_next_();
     if (steps.empty()) throw ScriptEnded{};

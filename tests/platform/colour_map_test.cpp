@@ -43,5 +43,22 @@ TEST(ColourMap, PairsFitAndGreyOnBlackIsPairZero) {
   }
 }
 
+TEST(ColourMap, TooFewPairsMeanNoColourRatherThanWrongColours) {
+  struct Case {
+    int colours, pairs;
+    ColourMode expected;
+  } cases[] = {
+      {256, 65536, ColourMode::kSixteen}, {16, 128, ColourMode::kSixteen},
+      {16, 127, ColourMode::kEight},      {16, 64, ColourMode::kEight},
+      {8, 64, ColourMode::kEight},        {88, 7744, ColourMode::kSixteen},
+      {8, 63, ColourMode::kNone},         {8, 8, ColourMode::kNone},
+      {16, 32, ColourMode::kNone},        {-1, -1, ColourMode::kNone},
+      {2, 64, ColourMode::kNone},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseColourMode(c.colours, c.pairs), c.expected) << c.colours << " " << c.pairs;
+  }
+}
+
 }  // namespace
 }  // namespace rod

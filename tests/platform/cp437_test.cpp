@@ -58,5 +58,34 @@ TEST(Cp437, Utf8OfBytes) {
             "╔═☺A");
 }
 
+// Decodes UTF-8 that TerminalText made; every code point must be one a terminal only shows.
+bool OnlyPrintable(const std::string& utf8) {
+  for (size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<uint8_t>(utf8[at]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) code = code << 6 | (static_cast<uint8_t>(utf8[at + i]) & 0x3F);
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return false;
+    at += static_cast<size_t>(length);
+  }
+  return true;
+}
+
+TEST(TerminalText, NoByteReachesTheTerminalAsAControl) {
+  std::string every;
+  for (int byte = 0; byte < 256; ++byte) every += static_cast<char>(byte);
+  EXPECT_TRUE(OnlyPrintable(TerminalText(every, true)));
+  const std::string ascii = TerminalText(every, false);
+  ASSERT_EQ(ascii.size(), 256u);
+  for (char c : ascii) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
+
+  const std::string report =
+      "Runtime error 100 at ReadCurrentRecord (/A/\x1B]2;T\x07\x9B"
+      "2J/B).";
+  EXPECT_EQ(TerminalText(report, true), "Runtime error 100 at ReadCurrentRecord (/A/←]2;T•¢2J/B).");
+  EXPECT_EQ(TerminalText(report, false),
+            "Runtime error 100 at ReadCurrentRecord (/A/<]2;Toc2J/B).");
+}
+
 }  // namespace
 }  // namespace rod

@@ -11,6 +11,8 @@ namespace rod {
 void PrintTo(const DecodedEvent& event, std::ostream* out) {
   if (event.beep) {
     *out << "beep";
+  } else if (event.key.paste != Paste::kNone) {
+    *out << "paste(" << int(event.key.paste) << "," << int(event.key.ch) << ")";
   } else if (event.key.click) {
     *out << "click(" << event.key.col << "," << event.key.row << ")";
   } else {
@@ -50,6 +52,28 @@ struct Case {
   std::string bytes;
   std::vector<DecodedEvent> expected;
 };
+
+// The bytes in one burst, one at a time, and cut in two at every place: the same events.
+void ExpectEverySplit(const Case& c) {
+  EXPECT_EQ(DecodeBurst(c.bytes), c.expected) << c.what;
+  EXPECT_EQ(DecodeTrickle(c.bytes), c.expected) << c.what << " (byte by byte)";
+  for (size_t cut = 1; cut < c.bytes.size(); ++cut) {
+    KeyDecoder decoder;
+    decoder.Feed(c.bytes.substr(0, cut));
+    decoder.Feed(c.bytes.substr(cut));
+    decoder.Elapse(KeyDecoder::kEscTimeoutMs);
+    ASSERT_EQ(Events(decoder), c.expected) << c.what << " (cut after byte " << cut << ")";
+  }
+}
+
+DecodedEvent Pasted(uint8_t ch) { return K(PasteKey(Paste::kChar, ch)); }
+const DecodedEvent kPasteStarts = K(PasteKey(Paste::kBegin));
+const DecodedEvent kPasteEnds = K(PasteKey(Paste::kEnd));
+const DecodedEvent kPastedNoForm = K(PasteKey(Paste::kNoCp437));
+
+std::string Bracketed(const std::string& text) {
+  return std::string(kPasteBegin) + text + std::string(kPasteEnd);
+}
 
 TEST(KeyDecoder, DecodesEveryCommonForm) {
   using namespace keys;
@@ -101,7 +125,7 @@ TEST(KeyDecoder, DecodesEveryCommonForm) {
        std::string("\x1b[M") + char(32) + char(32 + 5) + char(32 + 9),
        {K(ClickKey(5, 9))}},
       {"unknown sequences swallowed",
-       "\x1b[99~\x1b[?1;2c\x1b[>0;1c\x1b[200~\x1b[I\x1b[2ax",
+       "\x1b[99~\x1b[?1;2c\x1b[>0;1c\x1b[202~\x1b[200;5~\x1b[201~\x1b[I\x1b[2ax",
        {K(CharKey('x'))}},
       {"rxvt shift+arrows", "\x1b[a\x1b[d", {K(ScanKey(kUp)), K(ScanKey(kLeft))}},
       {"OSC swallowed to BEL or ST",
@@ -123,10 +147,149 @@ TEST(KeyDecoder, DecodesEveryCommonForm) {
        {kBeep, K(CharKey('a')), kBeep, kBeep, kBeep}},
       {"truncated UTF-8 at the end", "\xe2\x95", {kBeep}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DecodeBurst(c.bytes), c.expected) << c.what;
-    EXPECT_EQ(DecodeTrickle(c.bytes), c.expected) << c.what << " (byte by byte)";
+  for (const Case& c : cases) ExpectEverySplit(c);
+}
+
+// Sequences far longer than any key's, as a hostile burst sends them: not one of their
+// bytes becomes a key, and the key after them is read as it should be.
+TEST(KeyDecoder, AnOverLongSequenceIsDroppedWhole) {
+  const std::string stars(300, '*');
+  const std::string digits(300, '1');
+  const std::string text(295, 'a');
+  const DecodedEvent z = K(CharKey('z'));
+  const Case cases[] = {
+      {"CSI of stars", "\x1b[" + stars + "~z", {z}},
+      {"CSI of digits", "\x1b[" + digits + "~z", {z}},
+      {"CSI that would be Home", "\x1b[" + std::string(100, '0') + "1~z", {z}},
+      {"CSI with intermediates", "\x1b[1" + std::string(100, ' ') + "Az", {z}},
+      {"CSI behind an Alt prefix", "\x1b\x1b[" + digits + "Az", {z}},
+      {"CSI broken by a control byte", "\x1b[" + digits + "\rz", {K(CharKey(keys::kEnter)), z}},
+      {"CSI broken by a new sequence", "\x1b[" + digits + "\x1b[Az", {K(ScanKey(keys::kUp)), z}},
+      {"SS3 with parameters", "\x1bO" + digits + "Pz", {z}},
+      {"OSC ended by BEL", "\x1b]" + text + "\az", {z}},
+      {"OSC ended by ST", "\x1b]0;" + text + "\x1b\\z", {z}},
+      {"OSC holding an Esc", "\x1b]" + text + "\x1bq" + text + "\az", {z}},
+      {"DCS", "\x1bP" + text + "\x1b\\z", {z}},
+      {"APC", "\x1b_" + text + "\x1b\\z", {z}},
+      {"PM", "\x1b^" + text + "\az", {z}},
+      {"SOS", "\x1bX" + text + "\x1b\\z", {z}},
+  };
+  for (const Case& c : cases) ExpectEverySplit(c);
+}
+
+TEST(KeyDecoder, AnEndlessSequenceHoldsNoMoreThanItsStart) {
+  const std::string kinds[] = {"\x1b[", "\x1b]"};
+  for (const std::string& start : kinds) {
+    KeyDecoder decoder;
+    decoder.Feed(start);
+    for (int i = 0; i < 4000; ++i) {
+      decoder.Feed(std::string(256, '5'));
+      ASSERT_LE(decoder.Held(), 64u + 256u) << start;
+    }
+    EXPECT_TRUE(decoder.Waiting()) << start;
+    decoder.Feed("5q");  // still part of it: a digit, then a final byte or more string
+    EXPECT_FALSE(decoder.HasEvent()) << start;
   }
+}
+
+TEST(KeyDecoder, AnUnfinishedLongSequenceEndsAfterTheQuietTime) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[" + std::string(300, '1'));
+  decoder.Elapse(KeyDecoder::kEscTimeoutMs - 1);
+  decoder.Feed("1");  // more arrived in time: still the same sequence
+  decoder.Elapse(KeyDecoder::kEscTimeoutMs - 1);
+  decoder.Feed("q");
+  EXPECT_FALSE(decoder.HasEvent());
+
+  decoder.Feed("\x1b]" + std::string(300, 'x'));
+  decoder.Elapse(KeyDecoder::kEscTimeoutMs);
+  EXPECT_FALSE(decoder.Waiting());
+  decoder.Feed("q");
+  EXPECT_EQ(Events(decoder), std::vector{K(CharKey('q'))});
+}
+
+TEST(KeyDecoder, APasteArrivesAsMarkedTextWithoutControlBytes) {
+  using namespace keys;
+  const Case cases[] = {
+      {"text between the marks, then a typed key",
+       Bracketed("*7q") + "x",
+       {kPasteStarts, Pasted('*'), Pasted('7'), Pasted('q'), kPasteEnds, K(CharKey('x'))}},
+      {"an empty paste", Bracketed(""), {kPasteStarts, kPasteEnds}},
+      {"control bytes dropped: Enter, Tab, Esc, Ctrl-C, Backspace",
+       Bracketed("a\r\nb\tc\x1b"
+                 "d\x03\x7f\x08"
+                 "e"),
+       {kPasteStarts, Pasted('a'), Pasted('b'), Pasted('c'), Pasted('d'), Pasted('e'), kPasteEnds}},
+      {"a key's sequence inside is text, less its Esc",
+       Bracketed("\x1b[A\x1bOP"),
+       {kPasteStarts, Pasted('['), Pasted('A'), Pasted('O'), Pasted('P'), kPasteEnds}},
+      {"a start of the end mark that is not one",
+       Bracketed("\x1b[20x\x1b\x1b[201"),
+       {kPasteStarts, Pasted('['), Pasted('2'), Pasted('0'), Pasted('x'), Pasted('['), Pasted('2'),
+        Pasted('0'), Pasted('1'), kPasteEnds}},
+      {"a begin mark inside is text",
+       Bracketed("\x1b[200~"),
+       {kPasteStarts, Pasted('['), Pasted('2'), Pasted('0'), Pasted('0'), Pasted('~'), kPasteEnds}},
+      {"UTF-8 with a CP437 form",
+       Bracketed("\xc3\xa9\xe2\x95\x94"),
+       {kPasteStarts, Pasted(0x82), Pasted(0xC9), kPasteEnds}},
+      {"UTF-8 without one, and malformed",
+       Bracketed("\xe2\x82\xac"
+                 "a\xf0\x9f\x98\x80\xff\xe2\x98\xba"),
+       {kPasteStarts, kPastedNoForm, Pasted('a'), kPastedNoForm, kPastedNoForm, kPastedNoForm,
+        kPasteEnds}},
+      {"two pastes in a row",
+       Bracketed("a") + Bracketed("b"),
+       {kPasteStarts, Pasted('a'), kPasteEnds, kPasteStarts, Pasted('b'), kPasteEnds}},
+      {"an end mark alone is no key", std::string(kPasteEnd) + "x", {K(CharKey('x'))}},
+  };
+  for (const Case& c : cases) ExpectEverySplit(c);
+}
+
+TEST(KeyDecoder, APasteWaitsForItsEndMarkHoweverLate) {
+  KeyDecoder decoder;
+  decoder.Feed(std::string(kPasteBegin) + "ab\x1b[20");
+  decoder.Elapse(5000);
+  EXPECT_FALSE(decoder.Waiting());
+  EXPECT_EQ(Events(decoder), (std::vector{kPasteStarts, Pasted('a'), Pasted('b')}));
+  decoder.Feed("1~\x1b");
+  decoder.Elapse(KeyDecoder::kEscTimeoutMs);
+  EXPECT_EQ(Events(decoder), (std::vector{kPasteEnds, K(CharKey(keys::kEsc))}));
+}
+
+// Long work looks for a typed Ctrl-C among the keys not yet read; a pasted one is no key.
+TEST(KeyDecoder, OnlyATypedCtrlCIsAnInterrupt) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool interrupt;
+  } cases[] = {
+      {"typed alone", "\x03", true},
+      {"typed behind other keys", "ab\x1b[A\x03", true},
+      {"pasted", Bracketed("a\x03b"), false},
+      {"no Ctrl-C", "x\x1b[B", false},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    decoder.Feed(c.bytes);
+    decoder.Elapse(KeyDecoder::kEscTimeoutMs);
+    EXPECT_EQ(decoder.HasInterrupt(), c.interrupt) << c.what;
+  }
+}
+
+TEST(KeyDecoder, AHugePasteIsPassedOnAsItArrives) {
+  KeyDecoder decoder;
+  decoder.Feed(kPasteBegin);
+  size_t characters = 0;
+  for (int i = 0; i < 4000; ++i) {
+    decoder.Feed(std::string(255, 'p') + "\xe2");  // a UTF-8 character cut at the feed's end
+    ASSERT_LE(decoder.Held(), 3u);
+    while (decoder.HasEvent()) characters += decoder.TakeEvent().key.paste == Paste::kChar;
+    decoder.Feed("\x95\x94");
+  }
+  decoder.Feed(kPasteEnd);
+  while (decoder.HasEvent()) characters += decoder.TakeEvent().key.paste == Paste::kChar;
+  EXPECT_EQ(characters, 4000u * 256u);
 }
 
 TEST(KeyDecoder, EscWaitsForTheRestOfItsSequence) {
@@ -154,14 +317,6 @@ TEST(KeyDecoder, QuietTimeCountsOnlySinceTheLastByte) {
   EXPECT_FALSE(decoder.HasEvent());
   decoder.Feed("A");
   EXPECT_EQ(Events(decoder), std::vector{K(ScanKey(keys::kAltUp))});
-}
-
-TEST(KeyDecoder, EndlessSequenceIsDroppedWithoutWaiting) {
-  KeyDecoder decoder;
-  decoder.Feed("\x1b]" + std::string(200, 'x'));
-  EXPECT_FALSE(decoder.Waiting());
-  decoder.Feed("q");
-  EXPECT_EQ(Events(decoder), std::vector{K(CharKey('q'))});
 }
 
 }  // namespace

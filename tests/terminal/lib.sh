@@ -30,7 +30,8 @@ tt_tmux() { tmux -u -L "$TT_SOCKET" -f "$TT_DIR/tmux.conf" "$@"; }
 # tt_start TERM LANG PROGRAM [ARG...]: runs the program in a fresh 80x25 pane, in the
 # directory TT_CWD (default: the current one). A shell
 # around it notes its exit status and then keeps the pane, so the terminal's state after
-# the program can still be read.
+# the program can still be read. The shell is bash: it shares the program's process group,
+# so it sees Ctrl-C too, and bash (unlike dash) goes on when the program did not die of it.
 tt_start() {
   local term="$1" lang="$2"
   shift 2
@@ -41,7 +42,7 @@ tt_start() {
   rm -f "$TT_DIR/status"
   local command="\"\$@\"; echo \$? >$TT_DIR/status.new; mv $TT_DIR/status.new $TT_DIR/status"
   command+="; exec sleep 600"
-  local line="sh -c $(printf '%q' "$command") sh env TERM=$term LANG=$lang LC_ALL=$lang"
+  local line="bash -c $(printf '%q' "$command") sh env TERM=$term LANG=$lang LC_ALL=$lang"
   local word
   for word in "$@"; do line+=" $(printf '%q' "$word")"; done
   tt_tmux new-session -d -x 80 -y 25 -c "${TT_CWD:-$PWD}" "$line"
@@ -90,6 +91,9 @@ tt_pid() {
   shell="$(tt_format '#{pane_pid}')"
   cat "/proc/$shell/task/"*/children 2>/dev/null | tr -d ' '
 }
+
+# The pane's terminal modes, as stty -g prints them.
+tt_tty_modes() { stty -g -F "$(tt_format '#{pane_tty}')"; }
 
 # The state the program left the terminal in: "cursor-visible alternate-screen mouse".
 tt_terminal_state() { tt_format '#{cursor_flag} #{alternate_on} #{mouse_any_flag}'; }

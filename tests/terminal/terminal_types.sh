@@ -100,6 +100,47 @@ run_editor() {
   [ "$(tt_terminal_state)" = "1 0 0" ] || fail "$where: terminal left as $(tt_terminal_state)"
 }
 
+# A terminal type that cannot hold a full screen, or that has no terminfo entry: one line
+# naming it, exit code 1, the terminal as it was, and not a file read, written or created.
+tt_start xterm-256color C.UTF-8 true
+tt_exit_status >/dev/null
+pristine="$(tt_tty_modes)"
+for term in dumb no-such-terminal; do
+  empty="$TT_DIR/empty-$term"
+  mkdir -p "$empty" && touch "$empty/GLIMPLAY.DAX"
+  TT_CWD="$empty" tt_start "$term" C.UTF-8 "$editor"
+  status="$(tt_exit_status)"
+  [ "$status" = 1 ] || fail "TERM=$term: exit status $status"
+  [ "$(tt_capture -J | grep -c .)" = 1 ] || { fail "TERM=$term: not one line"; tt_capture; }
+  tt_capture -J | grep -q "^RODEDEDA cannot use the terminal type \"$term\": " ||
+    fail "TERM=$term: the line does not name the type"
+  [ "$(tt_terminal_state)" = "1 0 0" ] || fail "TERM=$term: terminal left as $(tt_terminal_state)"
+  [ "$(tt_tty_modes)" = "$pristine" ] || fail "TERM=$term: terminal modes changed"
+  [ "$(ls -A "$empty")" = GLIMPLAY.DAX ] || fail "TERM=$term: files touched: $(ls -A "$empty")"
+done
+
+# Eight colours but too few colour pairs for every attribute: no colour at all, and every
+# background as reverse video, so that a box's buttons stay readable.
+tic -o "$TT_DIR/terminfo" - <<'ENTRY' || fail "tic failed"
+xterm-few-pairs|xterm with eight colour pairs,
+	pairs#8, use=xterm,
+ENTRY
+"$BUILD_DIR/make_demo" "$demo" || fail "no demo"
+TT_CWD="$demo" tt_start xterm-few-pairs C.UTF-8 env TERMINFO="$TT_DIR/terminfo" "$editor"
+tt_wait_for "Record Number: 1 of 20" || fail "few pairs: no record screen"
+tt_keys c
+tt_wait_for "Enter # of Gems (0-16,000)?" || fail "few pairs: no Gems box"
+sgr="$(tt_capture -e | grep -o $'\e\\[[0-9;]*m' | sort -u | tr -d '\033' | xargs)"
+grep -qE '[[;]7[;m]' <<<"$sgr" || fail "few pairs: no reverse video among $sgr"
+grep -qE '[[;]([34][0-7]|[34]8;)' <<<"$sgr" && fail "few pairs: colours sent: $sgr"
+tt_keys Escape
+box_gone() { ! screen_has "Gems Change"; }
+tt_wait_until box_gone || fail "few pairs: Esc did not close the box"
+tt_keys q
+tt_wait_for "Credits:" 2 >/dev/null || fail "few pairs: no credits box"
+tt_keys Enter
+[ "$(tt_exit_status)" = 0 ] || fail "few pairs: exit status"
+
 mkdir -p "$demo" && cd "$demo" || exit 1
 for term in xterm-256color xterm screen-256color tmux-256color linux; do
   run_editor "$term" C.UTF-8 "╔═+ Gems Change"

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -83,6 +84,12 @@ inline void AppendKeys(std::vector<Key>& script, const char* typed) {
 }
 inline void AppendKeys(std::vector<Key>& script, const std::vector<Key>& keys) {
   script.insert(script.end(), keys.begin(), keys.end());
+}
+// The keys of a bracketed paste of these bytes (UTF-8), as the real terminal decodes them.
+inline std::vector<Key> Pasted(std::string_view bytes) {
+  ScriptedTerminal decoded;
+  decoded.PasteText(bytes);
+  return {decoded.keys.begin(), decoded.keys.end()};
 }
 template <typename... Parts>
 std::vector<Key> Script(const Parts&... parts) {

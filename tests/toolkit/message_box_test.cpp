@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "box_rig.h"
+#include "toolkit/text_dialog.h"
 #include "toolkit/text_mode.h"
 #include "toolkit/yes_no_box.h"
 
@@ -49,6 +50,7 @@ TEST(MessageBox, ClosesOnEnterEscAltOAndAClickOnOk) {
       {"Tab keeps the focus on OK", {kTab, kBackTab, kEnter}, 0},
       {"a click beside OK does nothing", {ClickKey(1, 1), kEnter}, 0},
       {"other keys beep", Script("o", ScanKey(keys::kF1), AltKey('c'), kEnter), 0, 3},
+      {"a paste beeps once and closes nothing", Script(Pasted("o\r\x1b"), kEnter), 0, 1},
   };
   CheckChoices(
       cases,
@@ -71,6 +73,7 @@ TEST(YesNoBox, AnswersYesOrNo) {
       {"Shift+Tab wraps to No", {kBackTab, kEnter}, kAnswerNo},
       {"Tab wraps to Yes", {kTab, kTab, kEnter}, kAnswerYes},
       {"plain letters choose nothing", Script("yn", kEsc), kAnswerNo, 2},
+      {"a paste beeps once and answers nothing", Script(Pasted("y\r"), kEsc), kAnswerNo, 1},
   };
   CheckChoices(
       cases, [](Machine& m) { return YesNoBox(m, "", "Are you looking for:|`%Bob known as Bob?"); },
@@ -124,6 +127,14 @@ TEST(MessageBox, EmptyTitleShowsNoneAndTooManyLinesStayOnTheScreen) {
   // Frame and shadow take the whole height; the lines beyond it are not shown.
   EXPECT_NE(many.terminal.last_shown.RowText(1).find('\xC9'), std::string::npos);
   EXPECT_NE(many.terminal.last_shown.RowText(24).find('\xC8'), std::string::npos);
+}
+
+TEST(TextDialog, WithoutAnyControlTabAndShiftTabOnlyBeep) {
+  BoxRig rig;
+  rig.Keys({kTab, kBackTab, kEsc});
+  EXPECT_EQ(ShowTextDialog(rig.machine, " Empty ", "Nothing to choose", {}, 0), 0);
+  EXPECT_EQ(rig.terminal.beeps, 2);
+  EXPECT_EQ(rig.machine.screen, rig.before);
 }
 
 TEST(TextMode, CursorOffAndTheScreenAsTheRunLeavesIt) {

@@ -79,6 +79,17 @@ TEST(NumberInputBox, KeysAndClicksGiveTheResultAndRestoreTheScreen) {
       {"spin brings a value below the range in", {-5, 0, 160}, {kSpinDown, kEnter}, 0},
       {"no spin for a text that is no number", {5, 0, 10}, Script("1.", kSpinUp, kEsc), 5, 1},
       {"no spin without the option", {5, 0, 10, false}, {kSpinUp, kClickOk}, 5, 1},
+      {"a paste replaces the value", {123, 0, 16000}, Script(Pasted("4567"), kEnter), 4567},
+      {"pasted text the field does not take beeps",
+       {123, 0, 16000},
+       Script(Pasted("4x5\xe2\x82\xac"), kEnter),
+       45,
+       2},
+      {"Enter in a paste does not press OK", {123, 0, 16000}, Script(Pasted("9\r"), kEsc), 123},
+      {"a paste that overflows shows Field Full once",
+       {7, 0, 16000},
+       Script(Pasted("1234567"), kEnter, kEnter),
+       12345},
   };
   for (const NumberCase& c : cases) {
     BoxRig rig;

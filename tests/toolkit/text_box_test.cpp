@@ -61,6 +61,21 @@ TEST(TextInputBox, KeysAndClicksGiveTheResultAndRestoreTheScreen) {
        "start",
        5},
       {"CP437 letters above 127 are stored", Script("\x81\xE1\xA5", kEnter), "\x81\xE1\xA5"},
+      {"a paste replaces the untouched text", Script(Pasted("bob"), kEnter), "bob"},
+      {"a paste goes in at the cursor", Script(kLeft, Pasted("XY"), kEnter), "starXYt"},
+      {"a paste's control characters are dropped",
+       Script(Pasted("a\rb\tc\x1b"
+                     "d\x03\x7f"),
+              kEnter),
+       "abcd"},
+      {"Enter, Tab and Esc in a paste press nothing", Script(Pasted("a\r\t\x1b"), kEsc), "start"},
+      {"pasted UTF-8 becomes CP437", Script(Pasted("\xc3\xa9t\xc3\xa9"), kEnter), "\x82t\x82"},
+      {"a pasted character without a CP437 form beeps",
+       Script(Pasted("a\xe2\x82\xac"
+                     "b"),
+              kEnter),
+       "ab", 1},
+      {"a paste onto a button beeps once", Script(kTab, Pasted("abc"), kEnter), "start", 1},
   };
   for (const TextCase& c : cases) {
     BoxRig rig;
@@ -166,6 +181,14 @@ TEST(TextInputBox, InsertIntoAFullFieldShowsTheFieldFullBoxThenEditingGoesOn) {
   goes_on.Keys({kHome, CharKey('x'), kEnter, kDel, CharKey('x'), kEnter});
   EXPECT_EQ(OpenNameBox(goes_on.machine, "abc", 3), "xbc");
   EXPECT_EQ(goes_on.machine.screen, goes_on.before);
+
+  // A paste that overflows shows the message once, which takes the rest of that paste.
+  BoxRig pasted;
+  pasted.Keys(Script(Pasted("abcdefg"), kEnter, kBackspace, Pasted("xyz"), kEnter, kEnter));
+  EXPECT_EQ(OpenNameBox(pasted.machine, "", 5), "abcdx");
+  EXPECT_TRUE(pasted.terminal.keys.empty());
+  EXPECT_EQ(pasted.terminal.beeps, 0);
+  EXPECT_EQ(pasted.machine.screen, pasted.before);
 
   BoxRig overtype;  // overtype replaces in a full field, but has nowhere to go at its end
   overtype.Keys({kIns, kHome, CharKey('x'), kEnd, CharKey('y'), kEnter});
