@@ -132,9 +132,9 @@ int ExportPlayers(FileSystem& files, ExportFormat format, std::ostream& out, std
     out.flush();
     CheckOutput(out, kOperation);
     if (scan.partial_bytes != 0) {
-      err << "rodededa: " << database.DatabasePath << " ends in a partial record of "
-          << scan.partial_bytes << " of " << kRecordSize << " bytes after record " << scan.records
-          << "; it is not exported\n";
+      err << "rodededa: " << TerminalText(database.DatabasePath, true)
+          << " ends in a partial record of " << scan.partial_bytes << " of " << kRecordSize
+          << " bytes after record " << scan.records << "; it is not exported\n";
     }
     return 0;
   });

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/configuration.h"
+#include "platform/cp437.h"
 #include "platform/dos_errors.h"
 #include "platform/program_exit.h"
 
@@ -51,7 +52,7 @@ int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(D
     ComposeDatabasePath(database);
     return mode(database);
   } catch (const ProgramExit& exit) {
-    err << exit.report << '\n';
+    err << TerminalText(exit.report, true) << '\n';
     return exit.code;
   }
 }

@@ -39,6 +39,8 @@ RecordScan ForEachRecord(Database& database,
 // Fills IgmDirectory from RODEDEDA.CFG and DatabasePath from it, then runs the mode and
 // returns its exit code. Without RODEDEDA.CFG it says so on err and returns
 // kNoConfiguration; a file error ends the mode with its report on err and its number.
+// Texts on err show every byte of a path as its glyph in UTF-8, so none is a control
+// character.
 int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(Database&)>& mode);
 
 // Ends the mode with run-time error 101 at `operation` once writing to `out` has failed.

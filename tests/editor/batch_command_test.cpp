@@ -106,6 +106,13 @@ TEST(BatchCommand, AFileErrorEndsTheModeWithItsNumberAndReport) {
   }
 }
 
+TEST(BatchCommand, APathFromTheConfigurationIsShownAsGlyphs) {
+  BatchRun run(TwoPlayers());
+  testing::WriteFile(run.dir / "RODEDEDA.CFG", "igm\x1b[2J\x9b/\r\n");
+  EXPECT_EQ(RunBatchCommand({"--check"}, run.files, run.out, run.err), kDosPathNotFound);
+  EXPECT_EQ(run.err.str(), "Runtime error 003 at DatabaseLength (IGM←[2J¢/GLIMPLAY.DAT).\n");
+}
+
 TEST(BatchCommand, OutputThatCannotBeWrittenIsAWriteError) {
   const struct {
     const char* mode;
