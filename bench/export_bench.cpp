@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string editor = std::filesystem::absolute(argv[1]).string();
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
   ScratchDir scratch("rodededa-export");
   const std::string many = scratch.path() + "/many", few = scratch.path() + "/few";
   const std::string upper = MakeModule(many, kRecords);

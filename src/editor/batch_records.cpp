@@ -1,6 +1,7 @@
 #include "editor/batch_records.h"
 
 #include <array>
+#include <exception>
 
 #include "database/configuration.h"
 #include "platform/cp437.h"
@@ -32,12 +33,12 @@ std::span<const NumberColumn> NumberColumns() { return kNumberColumns; }
 
 RecordScan ForEachRecord(Database& database,
                          const std::function<void(uint64_t index, const PlayerRecord&)>& visit) {
-  for (uint64_t index = 0;; ++index) {
-    const uint64_t length = DatabaseLength(database);
-    if (index >= length / kRecordSize) return {length / kRecordSize, length % kRecordSize};
+  for (uint64_t index = 0; index < CountRecords(database); ++index) {
     ReadSearchRecord(database, index);
     visit(index, database.SearchRecord);
   }
+  const uint64_t length = DatabaseLength(database);
+  return {length / kRecordSize, length % kRecordSize};
 }
 
 int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(Database&)>& mode) {
@@ -54,6 +55,9 @@ int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(D
   } catch (const ProgramExit& exit) {
     err << TerminalText(exit.report, true) << '\n';
     return exit.code;
+  } catch (const std::exception& error) {
+    err << "RODEDEDA stopped: " << error.what() << '\n';
+    return kInternalError;
   }
 }
 

@@ -15,6 +15,8 @@ namespace rod {
 
 // Exit code when RODEDEDA.CFG is missing: the batch modes never run the installation.
 constexpr int kNoConfiguration = 2;
+// Exit code of an unexpected internal error, as the editor's.
+constexpr int kInternalError = 1;
 
 // A numeric field of the record, by its command key on the record screen.
 struct NumberColumn {
@@ -31,14 +33,16 @@ struct RecordScan {
 };
 
 // Visits every record from the first, each read on its own as the search reads them. The
-// length is taken afresh before each record, so the scan follows a file that the game
-// lengthens or shortens meanwhile. Nothing is kept from one record to the next.
+// records are counted afresh before each, so the scan follows a file that the game lengthens
+// or shortens meanwhile; the file's length is taken once more at the end. Nothing is kept
+// from one record to the next.
 RecordScan ForEachRecord(Database& database,
                          const std::function<void(uint64_t index, const PlayerRecord&)>& visit);
 
 // Fills IgmDirectory from RODEDEDA.CFG and DatabasePath from it, then runs the mode and
 // returns its exit code. Without RODEDEDA.CFG it says so on err and returns
-// kNoConfiguration; a file error ends the mode with its report on err and its number.
+// kNoConfiguration; a file error ends the mode with its report on err and its number, and
+// any other error with "RODEDEDA stopped: ..." and kInternalError.
 // Texts on err show every byte of a path as its glyph in UTF-8, so none is a control
 // character.
 int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(Database&)>& mode);

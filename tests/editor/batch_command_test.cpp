@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,9 @@ TEST(BatchCommand, AFileErrorEndsTheModeWithItsNumberAndReport) {
     const char* report;
   } cases[] = {
       {"database missing", "--check", FileCall::kCount, kDosFileNotFound,
-       "Runtime error 002 at DatabaseLength (IGM/GLIMPLAY.DAT).\n"},
+       "Runtime error 002 at ReadSearchRecord (IGM/GLIMPLAY.DAT).\n"},
       {"locked by another process", "--export=json", FileCall::kCount, kDosAccessDenied,
-       "Runtime error 005 at DatabaseLength (IGM/GLIMPLAY.DAT).\n"},
+       "Runtime error 005 at CountRecords (IGM/GLIMPLAY.DAT).\n"},
       {"a record that cannot be read", "--export=csv", FileCall::kRead, kDosReadError,
        "Runtime error 100 at ReadSearchRecord (IGM/GLIMPLAY.DAT).\n"},
       {"a close that fails", "--check", FileCall::kClose, kDosInvalidHandle,
@@ -110,7 +111,18 @@ TEST(BatchCommand, APathFromTheConfigurationIsShownAsGlyphs) {
   BatchRun run(TwoPlayers());
   testing::WriteFile(run.dir / "RODEDEDA.CFG", "igm\x1b[2J\x9b/\r\n");
   EXPECT_EQ(RunBatchCommand({"--check"}, run.files, run.out, run.err), kDosPathNotFound);
-  EXPECT_EQ(run.err.str(), "Runtime error 003 at DatabaseLength (IGM←[2J¢/GLIMPLAY.DAT).\n");
+  EXPECT_EQ(run.err.str(), "Runtime error 003 at ReadSearchRecord (IGM←[2J¢/GLIMPLAY.DAT).\n");
+}
+
+TEST(BatchCommand, AnUnexpectedErrorEndsWithItsText) {
+  struct Failing : testing::FaultyFileSystem {
+    using FaultyFileSystem::FaultyFileSystem;
+    int Size(int, uint64_t*) override { throw std::length_error("no room"); }
+  };
+  BatchRun run(TwoPlayers());
+  Failing files(run.files);
+  EXPECT_EQ(RunBatchCommand({"--export", "csv"}, files, run.out, run.err), 1);
+  EXPECT_EQ(run.err.str(), "RODEDEDA stopped: no room\n");
 }
 
 TEST(BatchCommand, OutputThatCannotBeWrittenIsAWriteError) {

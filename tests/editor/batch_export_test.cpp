@@ -248,8 +248,8 @@ TEST(BatchExport, EachTransferHasItsOwnLockedOpenAndTheScanFollowsTheFile) {
     for (char ch : run.out.str()) rows += ch == '\n';
     EXPECT_EQ(rows, c.exported + 1) << c.name;
     EXPECT_EQ(files.most_open, 1) << c.name;
-    // A length and a record for each record, then the length that ends the scan.
-    EXPECT_EQ(files.open_modes, std::vector<uint8_t>(2 * c.exported + 1, DatabaseOpenMode))
+    // A count and a record for each record, then the count that ends the scan and the length.
+    EXPECT_EQ(files.open_modes, std::vector<uint8_t>(2 * c.exported + 2, DatabaseOpenMode))
         << c.name;
     EXPECT_EQ(files.Calls(testing::FileCall::kWrite), 0) << c.name;
     if (c.at_close == 0) {
