@@ -1,6 +1,5 @@
-// The batch modes as the first command-line parameter: "--export csv", "--export json"
-// (also "--export=csv") and "--check". They read GLIMPLAY.DAT only and never touch the
-// terminal.
+// The batch modes as the first command-line parameter, spelt exactly so: "--export csv",
+// "--export json" and "--check". They read GLIMPLAY.DAT only and never touch the terminal.
 #pragma once
 
 #include <optional>

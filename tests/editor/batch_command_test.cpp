@@ -26,6 +26,12 @@ std::string TwoPlayers() {
       {testing::MakePlayer("Ann", "Bo"), testing::MakePlayer("Cy", "Di")});
 }
 
+// "--check" as it is, or "csv" and "json" as "--export" with that format.
+std::vector<std::string> Parameters(const std::string& mode) {
+  if (mode.starts_with("--")) return {mode};
+  return {"--export", mode};
+}
+
 TEST(BatchCommand, TheFirstParameterChoosesTheMode) {
   const struct {
     std::vector<std::string> parameters;
@@ -41,13 +47,11 @@ TEST(BatchCommand, TheFirstParameterChoosesTheMode) {
       {{"--exporter", "csv"}, std::nullopt, "", ""},
       {{"--check", "ignored"}, 0, "", ""},
       {{"--export", "csv"}, 0, "Record,RealName,", ""},
-      {{"--export=csv"}, 0, "Record,RealName,", ""},
+      {{"--export=csv"}, std::nullopt, "", ""},
       {{"--export", "json", "more"}, 0, "[\n{\"Record\":1,", ""},
-      {{"--export=json"}, 0, "[\n{\"Record\":1,", ""},
       {{"--export"}, kBatchUsage, "", "rodededa: --export needs a format, csv or json\n"},
       {{"--export", "xml"}, kBatchUsage, "", "rodededa: --export needs a format, csv or json\n"},
       {{"--export", "CSV"}, kBatchUsage, "", "rodededa: --export needs a format, csv or json\n"},
-      {{"--export="}, kBatchUsage, "", "rodededa: --export needs a format, csv or json\n"},
   };
   for (const auto& c : cases) {
     BatchRun run(TwoPlayers());
@@ -62,9 +66,9 @@ TEST(BatchCommand, TheFirstParameterChoosesTheMode) {
 }
 
 TEST(BatchCommand, WithoutTheConfigurationNothingIsAskedOrCreated) {
-  for (const char* mode : {"--check", "--export=csv", "--export=json"}) {
+  for (const char* mode : {"--check", "csv", "json"}) {
     BatchRun run(TwoPlayers(), false);
-    EXPECT_EQ(RunBatchCommand({mode}, run.files, run.out, run.err), 2) << mode;
+    EXPECT_EQ(RunBatchCommand(Parameters(mode), run.files, run.out, run.err), 2) << mode;
     EXPECT_EQ(run.out.str(), "") << mode;
     EXPECT_EQ(run.err.str(),
               "rodededa: RODEDEDA.CFG is not in the current directory; start rodededa here once "
@@ -84,9 +88,9 @@ TEST(BatchCommand, AFileErrorEndsTheModeWithItsNumberAndReport) {
   } cases[] = {
       {"database missing", "--check", FileCall::kCount, kDosFileNotFound,
        "Runtime error 002 at ReadSearchRecord (IGM/GLIMPLAY.DAT).\n"},
-      {"locked by another process", "--export=json", FileCall::kCount, kDosAccessDenied,
+      {"locked by another process", "json", FileCall::kCount, kDosAccessDenied,
        "Runtime error 005 at CountRecords (IGM/GLIMPLAY.DAT).\n"},
-      {"a record that cannot be read", "--export=csv", FileCall::kRead, kDosReadError,
+      {"a record that cannot be read", "csv", FileCall::kRead, kDosReadError,
        "Runtime error 100 at ReadSearchRecord (IGM/GLIMPLAY.DAT).\n"},
       {"a close that fails", "--check", FileCall::kClose, kDosInvalidHandle,
        "Runtime error 006 at ReadSearchRecord (IGM/GLIMPLAY.DAT).\n"},
@@ -102,7 +106,7 @@ TEST(BatchCommand, AFileErrorEndsTheModeWithItsNumberAndReport) {
     // The configuration's read and close come first; the database's are the third on.
     if (c.fail != FileCall::kCount)
       files.FailCall(c.fail, c.fail == FileCall::kOpen ? 1 : 3, c.error);
-    EXPECT_EQ(RunBatchCommand({c.mode}, files, run.out, run.err), c.error) << c.name;
+    EXPECT_EQ(RunBatchCommand(Parameters(c.mode), files, run.out, run.err), c.error) << c.name;
     EXPECT_EQ(run.err.str(), c.report) << c.name;
   }
 }
@@ -130,13 +134,14 @@ TEST(BatchCommand, OutputThatCannotBeWrittenIsAWriteError) {
     const char* mode;
     const char* report;
   } cases[] = {
-      {"--export=csv", "Runtime error 101 at ExportPlayers (standard output).\n"},
+      {"csv", "Runtime error 101 at ExportPlayers (standard output).\n"},
       {"--check", "Runtime error 101 at CheckDatabase (standard output).\n"},
   };
   for (const auto& c : cases) {
     BatchRun run(testing::PatternFile(2));
     std::ostream broken(nullptr);
-    EXPECT_EQ(RunBatchCommand({c.mode}, run.files, broken, run.err), kDosWriteError) << c.mode;
+    EXPECT_EQ(RunBatchCommand(Parameters(c.mode), run.files, broken, run.err), kDosWriteError)
+        << c.mode;
     EXPECT_EQ(run.err.str(), c.report) << c.mode;
   }
 }
