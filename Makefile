@@ -2,7 +2,7 @@
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 PACKAGES   := libncurses-dev libgtest-dev tmux
-BENCH_PKGS := libbenchmark-dev
+BENCH_PKGS := libbenchmark-dev strace
 
 .PHONY: all build run test picture bench fuzz deps clean
 

@@ -1,9 +1,9 @@
 #include "bench_support.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,14 +55,7 @@ PlayerRecord SamplePlayer(int number) {
   return record;
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double SearchSeconds(const std::string& igm_directory) {
+void SearchForNobody(const std::string& igm_directory) {
   PosixFileSystem files;
   ScriptedTerminal terminal;
   RecordingClock clock;
@@ -71,10 +64,7 @@ double SearchSeconds(const std::string& igm_directory) {
   database.IgmDirectory = igm_directory;
   Editor editor(machine, database);
   terminal.Type("nobody by this name").Push(CharKey(keys::kEnter)).Push(CharKey(keys::kEnter));
-  const auto start = std::chrono::steady_clock::now();
   SearchPlayer(editor);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   bool told = false;
   for (int row = 1; row <= kScreenRows; ++row) {
     told = told || terminal.last_shown.RowText(row).find("No match found") != std::string::npos;
@@ -83,7 +73,29 @@ double SearchSeconds(const std::string& igm_directory) {
     std::fprintf(stderr, "bench: the search did not end with its message\n");
     std::exit(1);
   }
-  return seconds;
+}
+
+namespace {
+
+double CpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+double Timed(const std::function<void()>& work) {
+  const double start = CpuSeconds();
+  work();
+  return CpuSeconds() - start;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void PrintFigure(const std::string& name, double value, const std::string& unit,

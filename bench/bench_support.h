@@ -1,7 +1,9 @@
-// Shared by the benchmark programs: a scratch directory tree removed on exit, medians, and
-// the one line per figure that `make bench` gathers into its table.
+// Shared by the benchmark programs: a scratch directory tree removed on exit, the editor's
+// search, CPU timing, medians, and the one line per figure that `make bench` gathers into its
+// table.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,12 +29,16 @@ class ScratchDir {
 void WriteDatabase(const std::string& path, const PlayerRecord& record, int count);
 PlayerRecord SamplePlayer(int number);
 
-double Median(std::vector<double> values);
+// A search that finds nothing, over the database in `igm_directory` as RODEDEDA.CFG names it,
+// as the editor runs it on a scripted terminal; ends the program when the search did not end
+// with its message.
+void SearchForNobody(const std::string& igm_directory);
 
-// The seconds of one search that finds nothing, over the database in `igm_directory`, as the
-// editor runs it on a scripted terminal; ends the program when it did not end with its
-// message.
-double SearchSeconds(const std::string& igm_directory);
+// The CPU seconds of the process that `work` takes: other programs on a loaded machine only
+// ever add to a run's wall time.
+double Timed(const std::function<void()>& work);
+
+double Median(std::vector<double> values);
 
 // One figure for the table: "FIGURE|name|value|unit|target", target "<N" or "-" for none.
 void PrintFigure(const std::string& name, double value, const std::string& unit,

@@ -1,20 +1,18 @@
 // The batch modes over 65,535 records against the search over the same file (a search that
-// finds nothing reads every record too), each ratio taken within one run; and the peak
-// memory of the program's export of 655 and of 65,535 records, which must not grow with
-// the file. The database is reached through the upper-cased name of its lower-case
-// directory, as in the search benchmark.
+// finds nothing reads every record too), taking turns, each figure the least CPU time of
+// several runs; and the peak memory of the program's export of 655 and of 65,535 records,
+// which must not grow with the file. The database is reached through the upper-cased name
+// of its lower-case directory, as in the search benchmark.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,16 +29,15 @@ namespace {
 constexpr int kRecords = 65535;
 constexpr int kFewRecords = 655;
 
-double SecondsOf(const std::function<int()>& mode, int expected_code) {
-  const auto start = std::chrono::steady_clock::now();
-  const int code = mode();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (code != expected_code) {
-    std::fprintf(stderr, "export_bench: a mode ended with %d, not %d\n", code, expected_code);
-    std::exit(1);
-  }
-  return seconds;
+// Ends the benchmark when a mode did not end as it should.
+void Expect(int code, int expected_code) {
+  if (code == expected_code) return;
+  std::fprintf(stderr, "export_bench: a mode ended with %d, not %d\n", code, expected_code);
+  std::exit(1);
+}
+
+double Least(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
 }
 
 // The peak resident set in KiB of `rodededa --export json` run in `directory`, its output
@@ -85,7 +82,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string editor = std::filesystem::absolute(argv[1]).string();
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
   ScratchDir scratch("rodededa-export");
   const std::string many = scratch.path() + "/many", few = scratch.path() + "/few";
   const std::string upper = MakeModule(many, kRecords);
@@ -95,32 +92,30 @@ int main(int argc, char** argv) {
   rod::PosixFileSystem files;
   std::ofstream null("/dev/null");
   std::ostringstream errors;
-  std::vector<double> search, csv, json, check, csv_ratio, json_ratio, check_ratio;
+  std::vector<double> search, csv, json, check;
   for (int run = 0; run < runs; ++run) {
-    search.push_back(SearchSeconds(upper));
-    csv.push_back(SecondsOf(
-        [&] { return rod::ExportPlayers(files, rod::ExportFormat::kCsv, null, errors); }, 0));
-    json.push_back(SecondsOf(
-        [&] { return rod::ExportPlayers(files, rod::ExportFormat::kJson, null, errors); }, 0));
+    search.push_back(Timed([&] { SearchForNobody(upper); }));
+    csv.push_back(Timed(
+        [&] { Expect(rod::ExportPlayers(files, rod::ExportFormat::kCsv, null, errors), 0); }));
+    json.push_back(Timed(
+        [&] { Expect(rod::ExportPlayers(files, rod::ExportFormat::kJson, null, errors), 0); }));
     check.push_back(
-        SecondsOf([&] { return rod::CheckDatabase(files, null, errors); }, rod::kCheckClean));
-    csv_ratio.push_back(csv.back() / search.back());
-    json_ratio.push_back(json.back() / search.back());
-    check_ratio.push_back(check.back() / search.back());
+        Timed([&] { Expect(rod::CheckDatabase(files, null, errors), rod::kCheckClean); }));
   }
   const long few_kib = ExportPeakKib(editor, few), many_kib = ExportPeakKib(editor, many);
 
   std::printf(
-      "over %d records, medians: search %.3f s, export csv %.3f s, export json %.3f s, "
-      "check %.3f s; peak memory of the export %ld KiB for %d records, %ld KiB for %d\n",
-      kRecords, Median(search), Median(csv), Median(json), Median(check), few_kib, kFewRecords,
-      many_kib, kRecords);
-  PrintFigure("export csv, 65535 records", Median(csv) * 1e3, "ms", "-");
-  PrintFigure("export json, 65535 records", Median(json) * 1e3, "ms", "-");
-  PrintFigure("check, 65535 records", Median(check) * 1e3, "ms", "-");
-  PrintFigure("export csv / search", Median(csv_ratio), "x", "<1.5");
-  PrintFigure("export json / search", Median(json_ratio), "x", "<1.5");
-  PrintFigure("check / search", Median(check_ratio), "x", "<1.5");
+      "over %d records, least CPU ms of %d runs: search %.1f, export csv %.1f, "
+      "export json %.1f, check %.1f; peak memory of the export %ld KiB for %d records, "
+      "%ld KiB for %d\n",
+      kRecords, runs, Least(search) * 1e3, Least(csv) * 1e3, Least(json) * 1e3, Least(check) * 1e3,
+      few_kib, kFewRecords, many_kib, kRecords);
+  PrintFigure("export csv, 65535 records", Least(csv) * 1e3, "ms", "-");
+  PrintFigure("export json, 65535 records", Least(json) * 1e3, "ms", "-");
+  PrintFigure("check, 65535 records", Least(check) * 1e3, "ms", "-");
+  PrintFigure("export csv / search", Least(csv) / Least(search), "x", "<1.5");
+  PrintFigure("export json / search", Least(json) / Least(search), "x", "<1.5");
+  PrintFigure("check / search", Least(check) / Least(search), "x", "<1.5");
   PrintFigure("export memory growth, 100x the records", static_cast<double>(many_kib - few_kib),
               "KiB", "<256");
   return 0;

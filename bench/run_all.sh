@@ -14,16 +14,17 @@ run "$build/bench/screen_bench"
 run "$build/bench/search_bench"
 run "$build/bench/write_back_bench"
 run "$build/bench/export_bench" "$build/rodededa"
+run sh "$(dirname "$0")/syscalls.sh" "$build"
 run "$build/bench/terminal_bench" "$build/rodededa" "$build/make_demo"
 
 echo
 awk -F'|' '
-  BEGIN { printf "%-44s %12s %-4s %10s  %s\n", "figure", "value", "", "target", "result"
+  BEGIN { printf "%-50s %12s %-4s %10s  %s\n", "figure", "value", "", "target", "result"
           failed = 0 }
   {
     result = "-"
     if ($5 ~ /^</) { limit = substr($5, 2) + 0; result = ($3 + 0 < limit) ? "pass" : "FAIL" }
     if (result == "FAIL") failed = 1
-    printf "%-44s %12.2f %-4s %10s  %s\n", $2, $3, $4, $5, result
+    printf "%-50s %12.2f %-4s %10s  %s\n", $2, $3, $4, $5, result
   }
   END { exit failed }' "$figures"

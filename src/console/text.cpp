@@ -78,8 +78,7 @@ int32_t TextToInt(const std::string& text) {
 }
 
 std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : text) c = UpperCaseChar(c);
   return text;
 }
 

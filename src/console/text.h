@@ -22,5 +22,8 @@ std::string FormatThousands(int32_t n);
 int32_t TextToInt(const std::string& text);
 // a-z become A-Z; every other byte stays.
 std::string UpperCase(std::string text);
+inline char UpperCaseChar(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
 
 }  // namespace rod

@@ -44,7 +44,10 @@ uint64_t Length(Database& database, const char* operation) {
 }  // namespace
 
 void ComposeDatabasePath(Database& database) {
+  // Every operation on the file asks for the path, and the directory is set once a run.
+  if (database.DatabasePathFrom == database.IgmDirectory) return;
   database.DatabasePath = CutText(UpperCase(database.IgmDirectory + "GLIMPLAY.DAT"));
+  database.DatabasePathFrom = database.IgmDirectory;
 }
 
 void ReadCurrentRecord(Database& database) {

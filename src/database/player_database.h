@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "database/player_record.h"
@@ -26,9 +27,11 @@ struct Database {
   uint64_t CurrentIndex = 0;  // wide enough for every record a file can hold
   std::string IgmDirectory;   // upper case, used unchanged as a prefix
   std::string DatabasePath;
+  std::optional<std::string> DatabasePathFrom;  // the IgmDirectory it was composed from
 };
 
-// DatabasePath := IgmDirectory + "GLIMPLAY.DAT", upper-cased, at most 255 characters.
+// DatabasePath := IgmDirectory + "GLIMPLAY.DAT", upper-cased, at most 255 characters;
+// composed again only when IgmDirectory has changed since.
 void ComposeDatabasePath(Database& database);
 // Fills CurrentRecord and LastKnownRecord from the record at CurrentIndex.
 void ReadCurrentRecord(Database& database);

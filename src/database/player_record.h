@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rod {
 
@@ -19,8 +20,9 @@ struct ShortText {
   uint8_t length = 0;
   std::array<uint8_t, Capacity> chars{};
 
-  std::string Text() const {
-    return std::string(chars.begin(), chars.begin() + std::min<size_t>(length, Capacity));
+  std::string Text() const { return std::string(View()); }
+  std::string_view View() const {
+    return {reinterpret_cast<const char*>(chars.data()), std::min<size_t>(length, Capacity)};
   }
   // Stores a new text, cut to the room. The characters behind it stay as they were, and
   // the same text again changes nothing, so that a corrupt length byte survives until the

@@ -1,5 +1,8 @@
 #include "editor/player_search.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "console/color_codes.h"
 #include "console/file_helpers.h"
 #include "console/text.h"
@@ -17,8 +20,28 @@ bool Contains(const std::string& text, const std::string& key) {
   return !key.empty() && text.find(key) != std::string::npos;
 }
 
+// Contains(UpperCase(text), key), without the upper-cased copy.
+bool ContainsUpperCased(std::string_view text, const std::string& key) {
+  return !key.empty() && key.size() <= text.size() &&
+         std::search(text.begin(), text.end(), key.begin(), key.end(), [](char ch, char wanted) {
+           return UpperCaseChar(ch) == wanted;
+         }) != text.end();
+}
+
+// The visible text of a name keeps some of its characters, in their order, and adds none:
+// a name without the key's characters in that order cannot show the key, and needs no
+// stripping to tell.
+bool HoldsInOrder(std::string_view text, const std::string& key) {
+  size_t next = 0;
+  for (size_t at = 0; at < text.size() && next < key.size(); ++at) {
+    if (UpperCaseChar(text[at]) == key[next]) ++next;
+  }
+  return next == key.size();
+}
+
 bool IsCandidate(Editor& editor, const PlayerRecord& record, const std::string& key) {
-  return Contains(UpperCase(record.LordName.Text()), key) ||
+  if (ContainsUpperCased(record.LordName.View(), key)) return true;
+  return HoldsInOrder(record.RealName.View(), key) &&
          Contains(StripColorCodes(editor.console, UpperCase(record.RealName.Text())), key);
 }
 

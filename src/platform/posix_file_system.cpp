@@ -51,53 +51,80 @@ int LockWholeFile(int fd) {
   return fcntl(fd, F_OFD_SETLK, &lock);
 }
 
+bool IsRegularFile(int fd) {
+  struct stat info;
+  return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
+int PosixFileSystem::Opened(int fd) {
+  const size_t index = static_cast<size_t>(fd);
+  if (index >= positions_.size()) positions_.resize(index + 1, kNotOpen);
+  positions_[index] = 0;
+  return fd;
+}
+
+uint64_t* PosixFileSystem::Position(int handle) {
+  const size_t index = static_cast<size_t>(handle);
+  if (handle < 0 || index >= positions_.size() || positions_[index] == kNotOpen) return nullptr;
+  return &positions_[index];
+}
+
 int PosixFileSystem::Open(const std::string& name, uint8_t open_mode, int* handle) {
-  bool regular_file = false;
-  const std::string* path = paths_.Resolve(name, &regular_file);
-  if (!path) return kDosPathNotFound;
   // Non-blocking so that a FIFO in the file's place cannot hang the open.
-  const int fd = open(path->c_str(), AccessFlags(open_mode) | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return OpenError(*path, errno);
-  struct stat info;
-  if (!regular_file && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-    close(fd);
-    return kDosAccessDenied;
+  const int flags = AccessFlags(open_mode) | O_CLOEXEC | O_NONBLOCK;
+  RememberedPaths::Entry* entry = nullptr;
+  const int fd =
+      paths_.OnPath(name, &entry, [flags](const char* path) { return open(path, flags); });
+  if (entry == nullptr) return kDosPathNotFound;
+  if (fd < 0) return OpenError(entry->path, errno);
+  if (!entry->regular_file) {
+    if (!IsRegularFile(fd)) {
+      close(fd);
+      return kDosAccessDenied;
+    }
+    entry->regular_file = true;
   }
   if ((open_mode & kSharingBits) == kDenyReadWrite && LockWholeFile(fd) != 0) {
     const int error_number = errno;
     close(fd);
     return DosErrorFromErrno(error_number);
   }
-  *handle = fd;
+  *handle = Opened(fd);
   return kDosOk;
 }
 
 int PosixFileSystem::Create(const std::string& name, int* handle) {
-  const std::string* path = paths_.Resolve(name);
-  if (!path) return kDosPathNotFound;
-  const int fd = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return OpenError(*path, errno);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  RememberedPaths::Entry* entry = nullptr;
+  const int fd = paths_.OnPath(name, &entry, [](const char* path) {
+    return open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  });
+  if (entry == nullptr) return kDosPathNotFound;
+  if (fd < 0) return OpenError(entry->path, errno);
+  if (!IsRegularFile(fd)) {
     close(fd);
     return kDosAccessDenied;
   }
-  *handle = fd;
+  *handle = Opened(fd);
   return kDosOk;
 }
 
 int PosixFileSystem::Seek(int handle, uint64_t offset) {
   if (offset > static_cast<uint64_t>(INT64_MAX)) return kDosSeekError;
-  if (lseek(handle, static_cast<off_t>(offset), SEEK_SET) < 0) return DosErrorFromErrno(errno);
+  uint64_t* position = Position(handle);
+  if (position == nullptr) return kDosInvalidHandle;
+  *position = offset;
   return kDosOk;
 }
 
 int PosixFileSystem::Read(int handle, uint8_t* buffer, size_t size, size_t* done) {
   *done = 0;
+  uint64_t* position = Position(handle);
+  if (position == nullptr) return kDosReadError;
   while (*done < size) {
-    const ssize_t got = read(handle, buffer + *done, size - *done);
+    const ssize_t got =
+        pread(handle, buffer + *done, size - *done, static_cast<off_t>(*position + *done));
     if (got < 0) {
       if (errno == EINTR) continue;
       return kDosReadError;
@@ -105,20 +132,25 @@ int PosixFileSystem::Read(int handle, uint8_t* buffer, size_t size, size_t* done
     if (got == 0) break;
     *done += static_cast<size_t>(got);
   }
+  *position += *done;
   return kDosOk;
 }
 
 int PosixFileSystem::Write(int handle, const uint8_t* buffer, size_t size) {
+  uint64_t* position = Position(handle);
+  if (position == nullptr) return kDosWriteError;
+  struct stat info;
+  if (fstat(handle, &info) != 0) return kDosWriteError;
+  if (!S_ISREG(info.st_mode)) return kDosAccessDenied;
   // What stands where the bytes go, so that a write the system takes only in part (a
   // file-size limit, a full disk) can be taken back instead of leaving a torn record.
-  const off_t start = lseek(handle, 0, SEEK_CUR);
-  struct stat info;
-  const bool undoable = start >= 0 && fstat(handle, &info) == 0;
+  const off_t start = static_cast<off_t>(*position);
   std::vector<uint8_t> before(size);
-  const ssize_t had = undoable ? pread(handle, before.data(), size, start) : -1;
+  const ssize_t had = pread(handle, before.data(), size, start);
   size_t written = 0;
   while (written < size) {
-    const ssize_t put = write(handle, buffer + written, size - written);
+    const ssize_t put =
+        pwrite(handle, buffer + written, size - written, start + static_cast<off_t>(written));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       if (written > 0 && had >= 0) {
@@ -130,12 +162,14 @@ int PosixFileSystem::Write(int handle, const uint8_t* buffer, size_t size) {
     }
     written += static_cast<size_t>(put);
   }
+  *position += size;
   return kDosOk;
 }
 
 int PosixFileSystem::Size(int handle, uint64_t* bytes) {
   struct stat info;
   if (fstat(handle, &info) != 0) return DosErrorFromErrno(errno);
+  if (!S_ISREG(info.st_mode)) return kDosAccessDenied;
   *bytes = static_cast<uint64_t>(info.st_size);
   return kDosOk;
 }
@@ -149,40 +183,41 @@ int PosixFileSystem::Truncate(int handle, uint64_t length) {
 }
 
 int PosixFileSystem::Close(int handle) {
+  if (uint64_t* position = Position(handle)) *position = kNotOpen;
   // Linux releases the descriptor even when close reports an error, so it is never retried.
   if (close(handle) != 0 && errno != EINTR) return DosErrorFromErrno(errno);
   return kDosOk;
 }
 
 int PosixFileSystem::Delete(const std::string& name) {
-  const std::string* path = paths_.Resolve(name);
-  if (!path) return kDosPathNotFound;
-  if (unlink(path->c_str()) != 0) return OpenError(*path, errno);
+  RememberedPaths::Entry* entry = nullptr;
+  const int result = paths_.OnPath(name, &entry, [](const char* path) { return unlink(path); });
+  if (entry == nullptr) return kDosPathNotFound;
+  if (result != 0) return OpenError(entry->path, errno);
   return kDosOk;
 }
 
 bool PosixFileSystem::Exists(const std::string& pattern) {
-  const size_t last = pattern.find_last_of("/\\");
-  const size_t last_start = last == std::string::npos ? 0 : last + 1;
-  if (last_start == pattern.size()) return false;
-  if (pattern.find_first_of("*?", last_start) == std::string::npos) {
-    bool regular_file = false;
-    const std::string* path = paths_.Resolve(pattern, &regular_file);
-    if (!path) return false;
-    if (regular_file) return true;
-    struct stat info;
-    if (lstat(path->c_str(), &info) != 0) return false;
-    if (S_ISREG(info.st_mode)) paths_.MarkRegularFile(pattern);
-    return true;
+  const auto last = std::find_if(pattern.rbegin(), pattern.rend(), [](char ch) {
+                      return ch == '/' || ch == '\\';
+                    }).base();
+  if (last == pattern.end()) return false;
+  RememberedPaths::Entry* entry = nullptr;
+  if (std::none_of(last, pattern.end(), [](char ch) { return ch == '*' || ch == '?'; })) {
+    // An entry of any kind, a dangling link included; no stat buffer is filled.
+    return paths_.OnPath(pattern, &entry, [](const char* path) {
+      return faccessat(AT_FDCWD, path, F_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW);
+    }) == 0;
   }
   const SplitName split = SplitAtLastSeparator(pattern);
-  const std::string* directory = paths_.Resolve(split.directory);
-  if (!directory) return false;
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory->empty() ? "." : directory->c_str()),
-                                          closedir);
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(nullptr, closedir);
+  paths_.OnPath(split.directory, &entry, [&dir](const char* path) {
+    dir.reset(opendir(*path == '\0' ? "." : path));
+    return dir ? 0 : -1;
+  });
   if (!dir) return false;
-  while (const dirent* entry = readdir(dir.get())) {
-    const std::string entry_name = entry->d_name;
+  while (const dirent* found = readdir(dir.get())) {
+    const std::string entry_name = found->d_name;
     if (entry_name == "." || entry_name == "..") continue;
     if (WildcardMatch(split.last, entry_name)) return true;
   }

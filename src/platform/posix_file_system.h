@@ -1,12 +1,18 @@
 // The file system of the running machine, with DOS semantics on Linux. A write that fails
 // part-way puts back the bytes it overwrote; one beyond the file-size limit fails only where
 // SIGXFSZ is ignored (the program's signal set-up does that).
-// Names are found through ResolvedPaths, so that a name used again costs no directory scan
-// while nothing on its way has changed.
+// Names are found through RememberedPaths, so that a name used again goes straight to its
+// file. Only regular files are used: the first open of a name (and the first after it was
+// looked up afresh) checks what it opened, and writes and sizes check on every call, so that
+// nothing put in the file's place later can take a record. Each handle's position is kept
+// here: a seek costs no system call, and a transfer is one positioned call.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/file_system.h"
-#include "platform/resolved_paths.h"
+#include "platform/remembered_paths.h"
 
 namespace rod {
 
@@ -25,7 +31,15 @@ class PosixFileSystem : public FileSystem {
   int ExecutablePath(std::string* path) override;
 
  private:
-  ResolvedPaths paths_;
+  // Starts the position of a new handle at 0.
+  int Opened(int fd);
+  // The position of an open handle; nullptr for any other number.
+  uint64_t* Position(int handle);
+
+  RememberedPaths paths_;
+  // Indexed by descriptor; kNotOpen where no handle of this file system is open.
+  static constexpr uint64_t kNotOpen = UINT64_MAX;
+  std::vector<uint64_t> positions_;
 };
 
 }  // namespace rod

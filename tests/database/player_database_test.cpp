@@ -47,6 +47,7 @@ TEST(PlayerDatabase, ComposesTheUpperCasedPathFromTheDirectoryAsItIs) {
     std::string directory;
     std::string path;
   } cases[] = {
+      {"", "GLIMPLAY.DAT"},
       {"/home/bbs/igm/", "/HOME/BBS/IGM/GLIMPLAY.DAT"},
       {"c:\\bbs\\igm", "C:\\BBS\\IGMGLIMPLAY.DAT"},
       {"", "GLIMPLAY.DAT"},

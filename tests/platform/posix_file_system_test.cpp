@@ -127,7 +127,7 @@ TEST(PosixFileSystem, ExclusiveModeRefusesASecondOpenUntilClosed) {
   EXPECT_EQ(files.Close(second), 0);
 }
 
-TEST(PosixFileSystem, ReadStopsShortAtTheEndAndWriteChangesOnlyItsBytes) {
+TEST(PosixFileSystem, TransfersGoOnFromTheSeekAndWriteChangesOnlyItsBytes) {
   TempDir dir;
   PosixFileSystem files;
   WriteFile(dir / "file", "abcdef");
@@ -140,6 +140,8 @@ TEST(PosixFileSystem, ReadStopsShortAtTheEndAndWriteChangesOnlyItsBytes) {
   EXPECT_EQ(done, 2u);
   ASSERT_EQ(files.Seek(handle, 1), 0);
   EXPECT_EQ(files.Write(handle, reinterpret_cast<const uint8_t*>("XY"), 2), 0);
+  EXPECT_EQ(files.Read(handle, buffer, 2, &done), 0);  // goes on behind the written bytes
+  EXPECT_EQ(std::string(buffer, buffer + done), "de");
   uint64_t size = 0;
   EXPECT_EQ(files.Size(handle, &size), 0);
   EXPECT_EQ(size, 6u);
