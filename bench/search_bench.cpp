@@ -22,6 +22,7 @@
 
 #include "bench_support.h"
 #include "console/text.h"
+#include "database/player_database.h"
 #include "platform/posix_file_system.h"
 
 namespace rod::bench {

@@ -1,6 +1,8 @@
 #include "editor/batch_export.h"
 
+#include <array>
 #include <charconv>
+#include <vector>
 
 #include "console/color_codes.h"
 #include "editor/batch_records.h"
@@ -18,18 +20,34 @@ void AppendNumber(std::string& out, int64_t number) {
   out.append(digits, end);
 }
 
+// Each CP437 byte's glyph in UTF-8, made once.
+const std::array<std::string, 256>& Utf8Glyphs() {
+  static const std::array<std::string, 256> glyphs = [] {
+    std::array<std::string, 256> table;
+    for (size_t byte = 0; byte < table.size(); ++byte)
+      AppendUtf8(table[byte], Cp437ToUnicode(static_cast<uint8_t>(byte)));
+    return table;
+  }();
+  return glyphs;
+}
+
 // Formats one record at a time into buffers kept from record to record, so that the export
-// allocates nothing once the first records have set their sizes.
+// allocates little once the first records have set their sizes.
 class RecordFormatter {
  public:
-  explicit RecordFormatter(ExportFormat format) : csv_(format == ExportFormat::kCsv) {}
+  explicit RecordFormatter(ExportFormat format) : csv_(format == ExportFormat::kCsv) {
+    std::vector<std::string> names = {"RealName", "LordName", "LordNamePlain"};
+    for (const NumberColumn& column : NumberColumns()) names.push_back(column.name);
+    for (const std::string& name : names) {
+      header_ += "," + name;
+      separators_.push_back(csv_ ? "," : ",\"" + name + "\":");
+    }
+    header_ += "\r\n";
+  }
 
-  std::string_view Header() {
-    line_.clear();
-    if (!csv_) return "[";
-    line_ = "Record,RealName,LordName,LordNamePlain";
-    for (const NumberColumn& column : NumberColumns()) (line_ += ',') += column.name;
-    return line_ += "\r\n";
+  std::string_view Header() const {
+    if (csv_) return header_;
+    return "[";
   }
 
   std::string_view Record(uint64_t index, const PlayerRecord& record) {
@@ -37,12 +55,18 @@ class RecordFormatter {
     if (!csv_) line_ += index == 0 ? "\n{\"Record\":" : ",\n{\"Record\":";
     AppendNumber(line_, static_cast<int64_t>(index + 1));
     const std::string lord = record.LordName.Text();
-    Text("RealName", record.RealName.Text());
-    Text("LordName", lord);
-    Text("LordNamePlain", StripColorCodes(console_, lord));
-    for (const NumberColumn& column : NumberColumns()) {
-      Name(column.name);
-      AppendNumber(line_, FieldNumber(record, column.key));
+    Text(0, record.RealName.Text());
+    Text(1, lord);
+    // Without a backtick or a tilde there is no code to strip.
+    if (lord.find_first_of("`~") == std::string::npos) {
+      Text(2, lord);
+    } else {
+      Text(2, StripColorCodes(console_, lord));
+    }
+    size_t column = 3;
+    for (const NumberColumn& number : NumberColumns()) {
+      line_ += separators_[column++];
+      AppendNumber(line_, FieldNumber(record, number.key));
     }
     return line_ += csv_ ? "\r\n" : "}";
   }
@@ -50,17 +74,10 @@ class RecordFormatter {
   std::string_view Trailer() const { return csv_ ? "" : "\n]\n"; }
 
  private:
-  void Name(const char* name) {
-    if (csv_) {
-      line_ += ',';
-    } else {
-      ((line_ += ",\"") += name) += "\":";
-    }
-  }
-  void Text(const char* name, std::string_view cp437) {
-    Name(name);
+  void Text(size_t column, std::string_view cp437) {
+    line_ += separators_[column];
     glyphs_.clear();
-    for (char c : cp437) AppendUtf8(glyphs_, Cp437ToUnicode(static_cast<uint8_t>(c)));
+    for (char c : cp437) glyphs_ += Utf8Glyphs()[static_cast<uint8_t>(c)];
     if (csv_) {
       AppendCsvField(line_, glyphs_);
     } else {
@@ -69,6 +86,8 @@ class RecordFormatter {
   }
 
   bool csv_;
+  std::string header_ = "Record";
+  std::vector<std::string> separators_;  // before each column after the record number
   Screen unused_screen_;
   const ColorConsole console_{unused_screen_, true};  // codes read as the editor reads them
   std::string line_;
@@ -98,9 +117,13 @@ void AppendCsvField(std::string& out, std::string_view text) {
 void AppendJsonString(std::string& out, std::string_view utf8) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
+  size_t plain = 0;  // where the run of characters that need no escape began
+  for (size_t at = 0; at < utf8.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+    out.append(utf8.substr(plain, at - plain));
+    plain = at + 1;
+    switch (byte) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\b': out += "\\b"; break;
@@ -108,15 +131,10 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default:
-        if (byte < 0x20) {
-          (out += "\\u00") += kHex[byte >> 4];
-          out += kHex[byte & 0xF];
-        } else {
-          out += c;
-        }
+      default: (out += "\\u00") += kHex[byte >> 4]; out += kHex[byte & 0xF];
     }
   }
+  out.append(utf8.substr(plain));
   out += '"';
 }
 
