@@ -1,31 +1,43 @@
 # The two commands of the quick start: `make run` and `make test`.
-BUILD      ?= build
-JOBS       ?= $(shell nproc)
-PACKAGES   := libncurses-dev libgtest-dev tmux
-BENCH_PKGS := libbenchmark-dev strace
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+PREFIX  ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all build run test picture bench fuzz deps clean
+# Each target first checks the packages it needs, and installs them as root when it can;
+# SKIP_DEPS=1 leaves the check out.
+DEPS       = SKIP_DEPS="$(SKIP_DEPS)" sh tools/ensure_packages.sh
+BUILD_TREE = cmake -S . -B $(BUILD) >/dev/null && cmake --build $(BUILD) -j $(JOBS)
+
+.PHONY: all build run test install package picture bench fuzz clean
 
 all: build
 
-deps:
-	@PACKAGES="$(PACKAGES)" sh tools/ensure_packages.sh
-
-build: deps
-	@cmake -S . -B $(BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+build:
+	@$(DEPS) build
+	@$(BUILD_TREE)
 
 run: build
 	@$(BUILD)/make_demo demo
 	@cd demo && ../$(BUILD)/rodededa
 
-# Every test on the normal build, then the headless ones again under
-# AddressSanitizer and UndefinedBehaviorSanitizer in a second build directory.
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@cmake -S . -B $(BUILD)-asan -DRODEDEDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@cmake --build $(BUILD)-asan -j $(JOBS) --target rodededa_tests
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -E '^terminal\.'
+# Every test on the normal build, then the headless ones again under AddressSanitizer and
+# UndefinedBehaviorSanitizer in a second build directory, which builds while the first
+# tests run.
+test:
+	@$(DEPS) test
+	@$(BUILD_TREE)
+	@sh tools/run_tests.sh $(BUILD) $(JOBS)
+
+# The program, its manual and its documents under $(DESTDIR)$(PREFIX).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of what `make install` installs, in $(BUILD).
+package:
+	@$(DEPS) package
+	@$(BUILD_TREE)
+	@cd $(BUILD) && cpack -G DEB
 
 # The record screen that the README shows, drawn from the editor's own screen model.
 picture: build
@@ -35,7 +47,7 @@ picture: build
 
 # Every benchmark, then one table: figure, value, target, pass or FAIL. Not part of `test`.
 bench:
-	@PACKAGES="$(PACKAGES) $(BENCH_PKGS)" sh tools/ensure_packages.sh
+	@$(DEPS) bench
 	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target rodededa make_demo screen_bench search_bench terminal_bench \
 	  write_back_bench export_bench

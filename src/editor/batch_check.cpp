@@ -6,8 +6,6 @@
 namespace rod {
 namespace {
 
-constexpr const char* kOperation = "CheckDatabase";
-
 std::string Prefix(uint64_t number) { return "record " + std::to_string(number) + ": "; }
 
 template <size_t Capacity>
@@ -42,7 +40,7 @@ int CheckDatabase(FileSystem& files, std::ostream& out, std::ostream& err) {
     auto tell = [&](const std::string& finding) {
       damaged = true;
       out << finding << '\n';
-      CheckOutput(out, kOperation);
+      CheckOutput(out);
     };
     const RecordScan scan =
         ForEachRecord(database, [&](uint64_t index, const PlayerRecord& record) {
@@ -55,7 +53,7 @@ int CheckDatabase(FileSystem& files, std::ostream& out, std::ostream& err) {
       tell("empty file: no records");
     }
     out.flush();
-    CheckOutput(out, kOperation);
+    CheckOutput(out);
     return damaged ? kCheckFoundDamage : kCheckClean;
   });
 }

@@ -12,8 +12,6 @@
 namespace rod {
 namespace {
 
-constexpr const char* kOperation = "ExportPlayers";
-
 void AppendNumber(std::string& out, int64_t number) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
@@ -96,10 +94,16 @@ class RecordFormatter {
 
 void Write(std::ostream& out, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  CheckOutput(out, kOperation);
+  CheckOutput(out);
 }
 
 }  // namespace
+
+std::optional<ExportFormat> ExportFormatNamed(const std::string& name) {
+  if (name == "csv") return ExportFormat::kCsv;
+  if (name == "json") return ExportFormat::kJson;
+  return std::nullopt;
+}
 
 void AppendCsvField(std::string& out, std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -148,7 +152,7 @@ int ExportPlayers(FileSystem& files, ExportFormat format, std::ostream& out, std
         });
     Write(out, formatter.Trailer());
     out.flush();
-    CheckOutput(out, kOperation);
+    CheckOutput(out);
     if (scan.partial_bytes != 0) {
       err << "rodededa: " << TerminalText(database.DatabasePath, true)
           << " ends in a partial record of " << scan.partial_bytes << " of " << kRecordSize

@@ -2,6 +2,7 @@
 // object per record, as each record is read: memory does not grow with the file.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 namespace rod {
 
 enum class ExportFormat { kCsv, kJson };
+
+// The format named "csv" or "json", spelt so.
+std::optional<ExportFormat> ExportFormatNamed(const std::string& name);
 
 // Returns the exit code (see RunBatchMode). A partial record at the end is told on err and
 // not exported.

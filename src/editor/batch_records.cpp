@@ -5,7 +5,6 @@
 
 #include "database/configuration.h"
 #include "platform/cp437.h"
-#include "platform/dos_errors.h"
 #include "platform/program_exit.h"
 
 namespace rod {
@@ -26,6 +25,9 @@ constexpr std::array<NumberColumn, 13> kNumberColumns = {{
     {'D', "GoldFound"},
     {'E', "Wisdom"},
 }};
+
+// Thrown by CheckOutput, caught by RunBatchMode.
+struct OutputLost {};
 
 }  // namespace
 
@@ -52,6 +54,8 @@ int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(D
     ReadConfigurationFile(database);
     ComposeDatabasePath(database);
     return mode(database);
+  } catch (const OutputLost&) {
+    return kOutputLost;
   } catch (const ProgramExit& exit) {
     err << TerminalText(exit.report, true) << '\n';
     return exit.code;
@@ -61,8 +65,8 @@ int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(D
   }
 }
 
-void CheckOutput(std::ostream& out, const char* operation) {
-  if (!out) RunTimeError(kDosWriteError, std::string(operation) + " (standard output)");
+void CheckOutput(std::ostream& out) {
+  if (!out) throw OutputLost{};
 }
 
 }  // namespace rod

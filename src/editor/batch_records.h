@@ -15,8 +15,10 @@ namespace rod {
 
 // Exit code when RODEDEDA.CFG is missing: the batch modes never run the installation.
 constexpr int kNoConfiguration = 2;
-// Exit code of an unexpected internal error, as the editor's.
+// Exit code of an unexpected internal error, as the editor's, and of output that cannot be
+// written, as the command line's options.
 constexpr int kInternalError = 1;
+constexpr int kOutputLost = 1;
 
 // A numeric field of the record, by its command key on the record screen.
 struct NumberColumn {
@@ -47,7 +49,8 @@ RecordScan ForEachRecord(Database& database,
 // character.
 int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(Database&)>& mode);
 
-// Ends the mode with run-time error 101 at `operation` once writing to `out` has failed.
-void CheckOutput(std::ostream& out, const char* operation);
+// Stops the mode at once when writing to `out` has failed: RunBatchMode then returns
+// kOutputLost and leaves the telling to its caller, which sees the failed stream.
+void CheckOutput(std::ostream& out);
 
 }  // namespace rod
