@@ -50,7 +50,7 @@ bench:
 	@$(DEPS) bench
 	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target rodededa make_demo screen_bench search_bench terminal_bench \
-	  write_back_bench
+	  write_back_bench export_bench
 	@sh bench/run_all.sh $(BUILD)
 
 # The fuzz targets (colour texts, player records), built with clang's libFuzzer when clang++ is

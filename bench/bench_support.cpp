@@ -1,11 +1,18 @@
 #include "bench_support.h"
 
 #include <fcntl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+
+#include "editor/player_search.h"
+#include "platform/ascii_case.h"
+#include "platform/posix_file_system.h"
+#include "platform/scripted_terminal.h"
 
 namespace rod::bench {
 
@@ -16,6 +23,14 @@ void WriteDatabase(const std::string& path, const PlayerRecord& record, int coun
   for (int i = 0; i < count; ++i) data.append(bytes.begin(), bytes.end());
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+std::string MakeModule(const std::string& directory, int count) {
+  const std::string igm = directory + "/igm/";
+  std::filesystem::create_directories(igm);
+  WriteDatabase(igm + "glimplay.dat", SamplePlayer(1), count);
+  std::ofstream(directory + "/RODEDEDA.CFG") << igm << "\r\n";
+  return UpperCase(igm);
 }
 
 PlayerRecord SamplePlayer(int number) {
@@ -46,6 +61,42 @@ int LockedOpen(const std::string& path) {
   lock.l_whence = SEEK_SET;
   if (fcntl(fd, F_OFD_SETLK, &lock) != 0) std::abort();
   return fd;
+}
+
+void SearchForNobody(const std::string& igm_directory) {
+  PosixFileSystem files;
+  ScriptedTerminal terminal;
+  RecordingClock clock;
+  Machine machine(terminal, clock);
+  Database database(files);
+  database.IgmDirectory = igm_directory;
+  Editor editor(machine, database);
+  terminal.Type("nobody by this name").Push(CharKey(keys::kEnter)).Push(CharKey(keys::kEnter));
+  SearchPlayer(editor);
+  bool told = false;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    told = told || terminal.last_shown.RowText(row).find("No match found") != std::string::npos;
+  }
+  if (!told) {
+    std::fprintf(stderr, "bench: the search did not end with its message\n");
+    std::exit(1);
+  }
+}
+
+namespace {
+
+double CpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+double Timed(const std::function<void()>& work) {
+  const double start = CpuSeconds();
+  work();
+  return CpuSeconds() - start;
 }
 
 double Median(std::vector<double> values) {

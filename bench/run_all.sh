@@ -13,6 +13,7 @@ run() {
 run "$build/bench/screen_bench"
 run "$build/bench/search_bench"
 run "$build/bench/write_back_bench"
+run "$build/bench/export_bench" "$build/rodededa"
 run sh "$(dirname "$0")/syscalls.sh" "$build"
 run "$build/bench/terminal_bench" "$build/rodededa" "$build/make_demo"
 

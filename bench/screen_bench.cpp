@@ -2,13 +2,11 @@
 // over a database reached through its upper-cased path as the editor reaches it.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "editor/record_screen.h"
-#include "platform/ascii_case.h"
 #include "platform/posix_file_system.h"
 #include "platform/scripted_terminal.h"
 
@@ -51,9 +49,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   using namespace rod::bench;
   rod::ScratchDir scratch("rodededa-screen");
-  std::filesystem::create_directories(scratch.path() + "/igm");
-  WriteDatabase(scratch.path() + "/igm/glimplay.dat", SamplePlayer(1), 20);
-  std::string igm_directory = rod::UpperCase(scratch.path() + "/igm/");
+  std::string igm_directory = MakeModule(scratch.path(), 20);
   g_igm_directory = &igm_directory;
 
   benchmark::Initialize(&argc, argv);

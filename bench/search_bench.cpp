@@ -9,7 +9,6 @@
 //        search_bench trace RECORDS   one pass of each, between marker calls that
 //                                     bench/syscalls.sh finds in an strace log
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,15 +16,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
-#include "editor/player_search.h"
+#include "database/player_database.h"
 #include "platform/ascii_case.h"
 #include "platform/posix_file_system.h"
-#include "platform/scripted_terminal.h"
 
 namespace rod::bench {
 namespace {
@@ -60,18 +57,6 @@ void EnterDirectory(const std::string& directory) {
   if (chdir(directory.c_str()) != 0) std::abort();
 }
 
-double CpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Timed(const std::function<void()>& work) {
-  const double start = CpuSeconds();
-  work();
-  return CpuSeconds() - start;
-}
-
 // The least a search must do per record: read it under the lock, then count the file.
 void SearchFloor(const std::string& path) {
   uint8_t record[kRecordSize];
@@ -86,26 +71,6 @@ void SearchFloor(const std::string& path) {
     if (fstat(fd, &info) != 0) std::abort();
     close(fd);
     if (info.st_size / off_t{kRecordSize} == index) break;
-  }
-}
-
-void Search(const SetUp& set_up) {
-  PosixFileSystem files;
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
-  Database database(files);
-  database.IgmDirectory = set_up.igm_directory;
-  Editor editor(machine, database);
-  terminal.Type("nobody by this name").Push(CharKey(keys::kEnter)).Push(CharKey(keys::kEnter));
-  SearchPlayer(editor);
-  bool told = false;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    told = told || terminal.last_shown.RowText(row).find("No match found") != std::string::npos;
-  }
-  if (!told) {
-    std::fprintf(stderr, "search_bench: the search did not end with its message\n");
-    std::exit(1);
   }
 }
 
@@ -149,7 +114,7 @@ int Trace(int records) {
     SearchFloor(set_up.real_path);
     Mark("end");
     Mark("search, set-up " + number);
-    Search(set_up);
+    SearchForNobody(set_up.igm_directory);
     Mark("end");
   }
   const SetUp& absolute = set_ups.back();
@@ -194,7 +159,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < set_ups.size(); ++i) {
       EnterDirectory(set_ups[i].directory);
       floor[i].push_back(Timed([&] { SearchFloor(set_ups[i].real_path); }));
-      search[i].push_back(Timed([&] { Search(set_ups[i]); }));
+      search[i].push_back(Timed([&] { SearchForNobody(set_ups[i].igm_directory); }));
     }
     write_floor.push_back(Timed([&] { WriteBackFloor(absolute.real_path, kRecords); }));
     write_back.push_back(Timed([&] { WriteBack(absolute, kRecords); }));

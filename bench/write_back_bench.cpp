@@ -10,13 +10,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "database/player_database.h"
-#include "platform/ascii_case.h"
 #include "platform/posix_file_system.h"
 
 namespace rod::bench {
@@ -76,11 +74,8 @@ int main(int argc, char** argv) {
   using namespace rod::bench;
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   rod::ScratchDir scratch("rodededa-writeback");
-  const std::string directory = scratch.path() + "/igm/";
-  std::filesystem::create_directories(directory);
-  const std::string file = directory + "glimplay.dat";
-  WriteDatabase(file, SamplePlayer(1), kRecords);
-  const std::string upper = rod::UpperCase(directory);
+  const std::string upper = MakeModule(scratch.path(), kRecords);
+  const std::string file = scratch.path() + "/igm/glimplay.dat";
 
   // Short runs side by side, and the ratio taken within each run, so that the load of a
   // shared machine weighs on both sides of it alike.

@@ -21,7 +21,13 @@ void RemoveDaxFile(FileSystem& files) {
 }
 
 void ReadConfiguration(Database& database, Machine& machine) {
-  if (!FileExists(database.files, kConfigurationFile)) RunInstallation(database.files, machine);
+  if (!ConfigurationExists(database.files)) RunInstallation(database.files, machine);
+  ReadConfigurationFile(database);
+}
+
+bool ConfigurationExists(FileSystem& files) { return FileExists(files, kConfigurationFile); }
+
+void ReadConfigurationFile(Database& database) {
   TextFileReader reader(database.files, kConfigurationFile,
                         ErrorPlace("ReadConfiguration", kConfigurationFile));
   database.IgmDirectory = reader.ReadLine(kMaxText);

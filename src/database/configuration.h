@@ -14,6 +14,10 @@ void RemoveDaxFile(FileSystem& files);
 // Fills IgmDirectory from the first line of RODEDEDA.CFG (at most 255 characters, upper
 // case), running the installation first when the file is missing.
 void ReadConfiguration(Database& database, Machine& machine);
+// Whether RODEDEDA.CFG is in the current directory, for callers that must not ask.
+bool ConfigurationExists(FileSystem& files);
+// ReadConfiguration without the installation: a missing file is a file error.
+void ReadConfigurationFile(Database& database);
 // Asks for the module's directory and writes RODEDEDA.CFG afresh with it as the only line.
 void RunInstallation(FileSystem& files, Machine& machine);
 

@@ -33,6 +33,15 @@ RecordBytes ReadRecord(Database& database, uint64_t index, const char* operation
   return bytes;
 }
 
+uint64_t Length(Database& database, const char* operation) {
+  OpenFile file(database.files);
+  Check(file.Open(database.DatabasePath, DatabaseOpenMode), operation, database);
+  uint64_t bytes = 0;
+  Check(database.files.Size(file.handle(), &bytes), operation, database);
+  Check(file.Close(), operation, database);
+  return bytes;
+}
+
 }  // namespace
 
 void ComposeDatabasePath(Database& database) {
@@ -71,15 +80,14 @@ void WriteCurrentRecord(Database& database) {
 }
 
 uint64_t CountRecords(Database& database) {
-  constexpr const char* kOperation = "CountRecords";
   ComposeDatabasePath(database);
   if (!FileExists(database.files, database.DatabasePath)) return 1;
-  OpenFile file(database.files);
-  Check(file.Open(database.DatabasePath, DatabaseOpenMode), kOperation, database);
-  uint64_t bytes = 0;
-  Check(database.files.Size(file.handle(), &bytes), kOperation, database);
-  Check(file.Close(), kOperation, database);
-  return bytes / kRecordSize;
+  return Length(database, "CountRecords") / kRecordSize;
+}
+
+uint64_t DatabaseLength(Database& database) {
+  ComposeDatabasePath(database);
+  return Length(database, "DatabaseLength");
 }
 
 }  // namespace rod

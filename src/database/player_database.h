@@ -43,5 +43,8 @@ void WriteCurrentRecord(Database& database);
 void ReadSearchRecord(Database& database, uint64_t index);
 // The number of whole records; 1 when the file is missing.
 uint64_t CountRecords(Database& database);
+// The file's length in bytes, a partial record at the end included; a missing file is a
+// file error.
+uint64_t DatabaseLength(Database& database);
 
 }  // namespace rod

@@ -2,21 +2,34 @@
 
 #include <array>
 
+#include "editor/batch_check.h"
+#include "editor/batch_export.h"
+#include "platform/posix_file_system.h"
+
 namespace rod {
 namespace {
 
+// Exit code of an option asked for wrongly, as "--export xml".
+constexpr int kUsageError = 2;
+
 constexpr std::string_view kUsage =
     "Usage: rodededa [/DEBUG]\n"
+    "       rodededa --export csv|json | --check\n"
     "       rodededa --help | --version\n"
     "\n"
     "A full-screen editor for GLIMPLAY.DAT, the player database of the Glimmerfen\n"
     "module of LORD. It shows one player record at a time and writes every change\n"
     "to the file at once. It needs a terminal of at least 80x25.\n"
     "\n"
-    "  /DEBUG     (any case) allow the LORD player number to be changed\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "Other parameters are ignored.\n"
+    "  /DEBUG          (any case) allow the LORD player number to be changed\n"
+    "  --export csv    write every player to standard output as CSV, and exit\n"
+    "  --export json   the same as JSON\n"
+    "  --check         list what is wrong in GLIMPLAY.DAT, and exit: status 0 when\n"
+    "                  nothing is, 1 when something is\n"
+    "  --help          show this text and exit\n"
+    "  --version       show the version and exit\n"
+    "Other parameters are ignored. The export and the check only read, and may run\n"
+    "while the game does.\n"
     "\n"
     "Files:\n"
     "  RODEDEDA.CFG  in the current directory: the module's directory, asked for\n"
@@ -36,6 +49,22 @@ int ShowVersion(const std::vector<std::string>&, const CommandLineOutput& output
   return 0;
 }
 
+int ExportOption(const std::vector<std::string>& parameters, const CommandLineOutput& output) {
+  const std::optional<ExportFormat> format =
+      parameters.size() > 1 ? ExportFormatNamed(parameters[1]) : std::nullopt;
+  if (!format) {
+    output.err << "rodededa: --export needs a format, csv or json\n";
+    return kUsageError;
+  }
+  PosixFileSystem files;
+  return ExportPlayers(files, *format, output.out, output.err);
+}
+
+int CheckOption(const std::vector<std::string>&, const CommandLineOutput& output) {
+  PosixFileSystem files;
+  return CheckDatabase(files, output.out, output.err);
+}
+
 // An option gets the whole command line, for the arguments that may follow it.
 struct Option {
   std::string_view name;
@@ -45,6 +74,8 @@ struct Option {
 constexpr std::array kOptions = {
     Option{"--help", ShowUsage},
     Option{"--version", ShowVersion},
+    Option{"--export", ExportOption},
+    Option{"--check", CheckOption},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The options that answer from the command line alone: each is the whole first parameter,
-// and runs instead of the editor, before the terminal opens or any file is touched. Every
-// other command line starts the editor, which reads /DEBUG itself.
+// and runs instead of the editor, before the terminal opens. --help and --version touch no
+// file; --export and --check only read GLIMPLAY.DAT. Every other command line starts the
+// editor, which reads /DEBUG itself.
 #pragma once
 
 #include <optional>

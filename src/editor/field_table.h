@@ -1,5 +1,5 @@
-// The fifteen fields of the record screen, one row each: where the label and value stand,
-// how the field is edited, and how many blanks wipe its old value.
+// The fifteen fields of the record screen, one row each: the record's field it shows, where
+// the label and value stand, how the field is edited, and how many blanks wipe its old value.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ enum class FieldEditorKind { kText, kNumber, kToggle };
 
 struct FieldRow {
   char key;
+  const char* name;   // the record's field, as the batch modes name it
   const char* label;  // colour-coded; the value text follows it at once
   int label_col;
   int label_row;

@@ -78,6 +78,7 @@ const NumberEditor kNumberEditors[] = {
 TEST(FieldEditors, NumberBoxesShowTheirTitlePromptAndValue) {
   for (const NumberEditor& e : kNumberEditors) {
     SCOPED_TRACE(e.key);
+    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     run.Keys({CharKey(static_cast<uint8_t>(e.key))});
     EXPECT_FALSE(run.Run());
@@ -90,6 +91,7 @@ TEST(FieldEditors, NumberBoxesShowTheirTitlePromptAndValue) {
 TEST(FieldEditors, NumberBoxesRefuseTheValueAboveTheirBound) {
   for (const NumberEditor& e : kNumberEditors) {
     SCOPED_TRACE(e.key);
+    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     const std::string above = std::to_string(std::stoll(e.upper) + 1);
     run.Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(above).Keys({kEnter});
@@ -101,6 +103,7 @@ TEST(FieldEditors, NumberBoxesRefuseTheValueAboveTheirBound) {
 
 TEST(FieldEditors, AChangeIsWrittenAtOnceAndRedrawnInPlace) {
   for (const NumberEditor& e : kNumberEditors) {
+    SCOPED_TRACE(e.key);
     SCOPED_TRACE(e.key);
     EditorRun run(Three());
     run.Keys("]").Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(e.typed).Keys({kEnter});
@@ -133,6 +136,7 @@ TEST(FieldEditors, TextBoxesStoreTheNameCutToItsRoomAndKeepTheOldTail) {
        "Ann Abel", std::string(20, 'z'), 5},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
     SCOPED_TRACE(c.typed);
     EditorRun opened(Three());
     opened.Keys({CharKey(static_cast<uint8_t>(c.key))});
@@ -171,6 +175,7 @@ TEST(FieldEditors, CancelKeepsTheValueButStillWritesAndRedrawsIt) {
       {{CharKey('D'), CharKey('7'), AltKey('c')}, 22, 11, "52,340"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
     SCOPED_TRACE(c.shown);
     EditorRun run(Three());
     for (const Key& key : c.keys) run.Keys({key});
@@ -213,6 +218,7 @@ TEST(FieldEditors, AStoredValueOutsideTheBoundsIsRefusedOnOkAndKeptOnCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
+    SCOPED_TRACE(c.key);
     PlayerRecord odd = BusyPlayer("Odd", "Odd");
     c.set(odd);
     EditorRun refused({odd});
@@ -239,6 +245,7 @@ TEST(FieldEditors, TheToggleFlipsOnlyZeroAndOneAndAlwaysWrites) {
     const char* shown;
   } cases[] = {{0, 1, "Yes! "}, {1, 0, "Nope!"}, {2, 2, "Yes! "}, {255, 255, "Yes! "}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.before});
     SCOPED_TRACE(int{c.before});
     PlayerRecord player = BusyPlayer("Fay", "Fairy");
     player.FairyRescue = c.before;
@@ -268,6 +275,7 @@ TEST(FieldEditors, BlanksWipeTheWholeOldValueBeforeTheNewOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
+    SCOPED_TRACE(c.keys);
     PlayerRecord player = BusyPlayer("Bea", "Bee");
     c.set(player);
     EditorRun run({player});
@@ -290,6 +298,7 @@ TEST(CommandLoop, StepsWrapRoundAtBothEndsOverTheCountAsItIsNow) {
       {"][", {0, 1, 0}, "1 of 3"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
     SCOPED_TRACE(c.keys);
     EditorRun run(Three());
     run.Keys(c.keys);
@@ -435,6 +444,7 @@ TEST(CommandLoop, OnlyAFirstParameterOfSlashDebugInAnyCaseAllowsTheChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.parameters));
+    SCOPED_TRACE(::testing::PrintToString(c.parameters));
     EditorRun run({BusyPlayer("Nat", "Num")});
     run.Keys("3");
     EXPECT_FALSE(run.Run(c.parameters));
@@ -456,6 +466,7 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
       {"x", " Player Search "},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
     SCOPED_TRACE(c.key);
     EditorRun run(Three());
     run.Keys(c.key);

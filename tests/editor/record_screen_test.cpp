@@ -153,6 +153,7 @@ TEST(RecordScreen, ValueTextsFollowTheFieldKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    SCOPED_TRACE(c.what);
     PlayerRecord player = MakePlayer("Real", "Lord");
     player.Strength = 0;
     c.set(player);

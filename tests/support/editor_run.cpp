@@ -1,52 +1,10 @@
 #include "support/editor_run.h"
 
-#include <algorithm>
-
 #include "editor/startup.h"
-#include "platform/ascii_case.h"
 #include "support/record_fixture.h"
 #include "support/screen_text.h"
 
 namespace rod::testing {
-
-int RecordingFileSystem::Open(const std::string& name, uint8_t open_mode, int* handle) {
-  const int error = FaultyFileSystem::Open(name, open_mode, handle);
-  const std::string upper = UpperCase(name);
-  const std::string database = "GLIMPLAY.DAT";
-  const bool is_database =
-      upper.size() >= database.size() &&
-      upper.compare(upper.size() - database.size(), database.size(), database) == 0;
-  if (error == 0 && is_database) {
-    database_handle_ = *handle;
-    offset_ = 0;
-  }
-  return error;
-}
-
-int RecordingFileSystem::Seek(int handle, uint64_t offset) {
-  const int error = FaultyFileSystem::Seek(handle, offset);
-  if (error == 0 && handle == database_handle_) offset_ = offset;
-  return error;
-}
-
-int RecordingFileSystem::Read(int handle, uint8_t* buffer, size_t size, size_t* done) {
-  const int error = FaultyFileSystem::Read(handle, buffer, size, done);
-  if (error == 0 && *done == kRecordSize) Log(handle, 'R');
-  return error;
-}
-
-int RecordingFileSystem::Write(int handle, const uint8_t* buffer, size_t size) {
-  const int error = FaultyFileSystem::Write(handle, buffer, size);
-  if (error == 0 && size == kRecordSize) Log(handle, 'W');
-  return error;
-}
-
-void RecordingFileSystem::Log(int handle, char kind) {
-  if (handle != database_handle_) return;
-  transfers.push_back({kind, offset_ / kRecordSize});
-  offset_ += kRecordSize;
-  if (after_transfer) after_transfer(transfers.back());
-}
 
 EditorRun::EditorRun(const std::vector<PlayerRecord>& records, ConfigLine line)
     : EditorRun(RecordFileBytes(records), line) {}

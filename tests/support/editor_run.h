@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,39 +17,10 @@
 #include "platform/posix_file_system.h"
 #include "platform/run_program.h"
 #include "platform/scripted_terminal.h"
-#include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
+#include "support/recording_file_system.h"
 
 namespace rod::testing {
-
-// One transfer of a whole record of GLIMPLAY.DAT.
-struct RecordTransfer {
-  char kind;  // 'R' or 'W'
-  uint64_t index;
-  friend bool operator==(const RecordTransfer&, const RecordTransfer&) = default;
-  friend void PrintTo(const RecordTransfer& t, std::ostream* os) { *os << t.kind << t.index; }
-};
-
-// Passes every call on (failing the one chosen, as FaultyFileSystem does) and logs the
-// record transfers on GLIMPLAY.DAT, calling `after_transfer` after each.
-class RecordingFileSystem : public FaultyFileSystem {
- public:
-  using FaultyFileSystem::FaultyFileSystem;
-
-  std::vector<RecordTransfer> transfers;
-  std::function<void(const RecordTransfer&)> after_transfer;
-
-  int Open(const std::string& name, uint8_t open_mode, int* handle) override;
-  int Seek(int handle, uint64_t offset) override;
-  int Read(int handle, uint8_t* buffer, size_t size, size_t* done) override;
-  int Write(int handle, const uint8_t* buffer, size_t size) override;
-
- private:
-  void Log(int handle, char kind);
-
-  int database_handle_ = -1;
-  uint64_t offset_ = 0;
-};
 
 // A recording clock that also keeps the screen shown when each wait began.
 class WatchingClock : public RecordingClock {
