@@ -50,7 +50,7 @@ TEST(Installation, WritesTheAnswerUpperCasedWithASeparatorAsTheOnlyLine) {
   };
   for (const Case& c : cases) {
     ConfigurationFixture fixture;
-    fixture.terminal.Type(c.typed).Push(CharKey(c.escape ? keys::kEsc : keys::kEnter));
+    fixture.terminal.Type(c.typed).Push(c.escape ? kEsc : kEnter);
     const Screen before = fixture.machine.screen;
     ReadConfiguration(fixture.database, fixture.machine);
     EXPECT_EQ(ReadFile(fixture.dir / "RODEDEDA.CFG"), c.line + "\r\n") << c.what;

@@ -420,7 +420,7 @@ class Soak {
       case 4:
       case 5: {  // Alt+Up or Alt+Down, within the bounds
         const int step = Below(2) == 0 ? 1 : -1;
-        Push(ScanKey(step > 0 ? keys::kAltUp : keys::kAltDown));
+        Push(step > 0 ? kAltUp : kAltDown);
         ChooseOk();
         result = static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + step, 0, f.upper));
         break;
