@@ -236,8 +236,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  PrintFigure("start-up to the first full screen (pty)", Median(start_ms), "ms", "<30");
-  PrintFigure("peak memory (max RSS)", Median(peak_kib) / 1024, "MiB", "<8");
+  PrintFigure("start-up to the first full screen (pty)", Median(start_ms), "ms", "<5");
+  PrintFigure("peak memory (max RSS)", Median(peak_kib) / 1024, "MiB", "<4.2");
   PrintFigure("bytes for the first full screen", Median(screen_bytes), "B", "-");
   PrintFigure("bytes for a step to the next record", Median(step_bytes), "B", "<2048");
   PrintFigure("bytes for a single changed value", Median(value_bytes), "B", "-");

@@ -78,19 +78,28 @@ constexpr std::array kOptions = {
     Option{"--check", CheckOption},
 };
 
+const Option* FindOption(const std::vector<std::string>& parameters) {
+  if (parameters.empty()) return nullptr;
+  for (const Option& option : kOptions) {
+    if (parameters.front() == option.name) return &option;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+bool IsCommandLineOption(const std::vector<std::string>& parameters) {
+  return FindOption(parameters) != nullptr;
+}
 
 std::optional<int> RunCommandLineOption(const std::vector<std::string>& parameters,
                                         const CommandLineOutput& output) {
-  if (parameters.empty()) return std::nullopt;
-  for (const Option& option : kOptions) {
-    if (parameters.front() != option.name) continue;
-    const int code = option.run(parameters, output);
-    if (output.out.flush()) return code;
-    output.err << "rodededa: " << option.name << ": cannot write to standard output\n";
-    return 1;
-  }
-  return std::nullopt;
+  const Option* option = FindOption(parameters);
+  if (option == nullptr) return std::nullopt;
+  const int code = option->run(parameters, output);
+  if (output.out.flush()) return code;
+  output.err << "rodededa: " << option->name << ": cannot write to standard output\n";
+  return 1;
 }
 
 }  // namespace rod

@@ -18,6 +18,9 @@ struct CommandLineOutput {
   std::string_view version;  // the release, as the build names it
 };
 
+// The first parameter names one of the options.
+bool IsCommandLineOption(const std::vector<std::string>& parameters);
+
 // The exit code of the option that `parameters` (those after the program's name) name,
 // after it has run; nothing when the editor is to start. An option whose text cannot be
 // written ends with 1, since a packager's script must not take a lost text for an answer.
