@@ -11,6 +11,7 @@
 
 #include "editor/player_search.h"
 #include "platform/ascii_case.h"
+#include "platform/file_lock.h"
 #include "platform/posix_file_system.h"
 #include "platform/scripted_terminal.h"
 
@@ -56,10 +57,7 @@ PlayerRecord SamplePlayer(int number) {
 int LockedOpen(const std::string& path) {
   const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) std::abort();
-  struct flock lock = {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  if (fcntl(fd, F_OFD_SETLK, &lock) != 0) std::abort();
+  if (LockWholeFile(fd) != 0) std::abort();
   return fd;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/dos_errors.h"
 #include "platform/dos_path.h"
+#include "platform/file_lock.h"
 
 namespace rod {
 namespace {
@@ -40,15 +41,6 @@ int AccessFlags(uint8_t open_mode) {
     case 1: return O_WRONLY;
     default: return O_RDWR;
   }
-}
-
-int LockWholeFile(int fd) {
-  struct flock lock = {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 0;
-  return fcntl(fd, F_OFD_SETLK, &lock);
 }
 
 bool IsRegularFile(int fd) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/dos_errors.h"
 #include "platform/dos_path.h"
@@ -123,6 +127,25 @@ TEST(PosixFileSystem, ExclusiveModeRefusesASecondOpenUntilClosed) {
   EXPECT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &second), kDosAccessDenied);
   EXPECT_EQ(files.Close(first), 0);
   ASSERT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &second), 0);
+  EXPECT_EQ(files.Close(second), 0);
+}
+
+// A process looking at our descriptors (lsof, /proc/PID/fd) can hold the open file of a
+// handle just closed, and its lock with it, for a moment: that is not another program's lock.
+TEST(PosixFileSystem, OurOwnLockLingeringAfterACloseDoesNotRefuseTheNextOpen) {
+  ScratchDir dir;
+  PosixFileSystem files;
+  WriteFile(dir / "file", "abc");
+  int first = -1, second = -1;
+  ASSERT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &first), 0);
+  const int onlooker = dup(first);
+  EXPECT_EQ(files.Close(first), 0);
+  std::thread let_go([onlooker] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    close(onlooker);
+  });
+  EXPECT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &second), 0);
+  let_go.join();
   EXPECT_EQ(files.Close(second), 0);
 }
 

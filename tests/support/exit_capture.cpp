@@ -6,17 +6,18 @@
 
 #include <stdexcept>
 
+#include "platform/file_lock.h"
 #include "platform/program_exit.h"
 
 namespace rod::testing {
 namespace {
 
-// The exclusive lock on the whole file, as the editor takes it; `command` says whether to wait.
-bool LockWholeFile(int fd, int command) {
+// The exclusive lock on the whole file, as the editor takes it, waiting for it to be free.
+bool WaitForWholeFileLock(int fd) {
   struct flock lock = {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  return fcntl(fd, command, &lock) == 0;
+  return fcntl(fd, F_OFD_SETLKW, &lock) == 0;
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ ChildHoldingLock::ChildHoldingLock(const std::string& path) {
     close(ready[0]);
     close(release[1]);
     const int fd = open(path.c_str(), O_RDWR);
-    const char ok = (fd >= 0 && LockWholeFile(fd, F_OFD_SETLK)) ? 'y' : 'n';
+    const char ok = (fd >= 0 && LockWholeFile(fd) == 0) ? 'y' : 'n';
     const ssize_t ignored = write(ready[1], &ok, 1);
     (void)ignored;
     char byte;
@@ -96,7 +97,7 @@ void WriteInAnotherProcess(const std::string& path, uint64_t offset, const std::
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     const int fd = open(path.c_str(), O_RDWR);
-    const bool written = fd >= 0 && LockWholeFile(fd, F_OFD_SETLKW) &&
+    const bool written = fd >= 0 && WaitForWholeFileLock(fd) &&
                          pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
                              static_cast<ssize_t>(bytes.size());
     _exit(written && close(fd) == 0 ? 0 : 1);

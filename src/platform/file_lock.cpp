@@ -1,0 +1,33 @@
+#include "platform/file_lock.h"
+
+#include <fcntl.h>
+#include <time.h>
+
+#include <cerrno>
+
+namespace rod {
+namespace {
+
+// A lock is released when the last reference to its open file goes, and a process that looks
+// at our descriptors (lsof, a monitor reading /proc/PID/fd) holds one for a moment: our own
+// lock from the handle closed just before can then outlive the close by microseconds. A
+// conflict is therefore tried again for a few milliseconds before it counts as another
+// program's lock; one held for longer is still refused.
+constexpr int kTries = 20;
+constexpr long kPauseNs = 1000000;
+
+}  // namespace
+
+int LockWholeFile(int fd) {
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  for (int attempt = 1;; ++attempt) {
+    if (fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
+    if ((errno != EAGAIN && errno != EACCES) || attempt == kTries) return -1;
+    const timespec pause{0, kPauseNs};
+    nanosleep(&pause, nullptr);
+  }
+}
+
+}  // namespace rod
