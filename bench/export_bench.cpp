@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kRecords = 65535;
 constexpr int kFewRecords = 655;
+constexpr int kPeakRuns = 3;
 
 // Ends the benchmark when a mode did not end as it should.
 void Expect(int code, int expected_code) {
@@ -91,7 +92,13 @@ int main(int argc, char** argv) {
     check.push_back(
         Timed([&] { Expect(rod::CheckDatabase(files, null, errors), rod::kCheckClean); }));
   }
-  const long few_kib = ExportPeakKib(editor, few), many_kib = ExportPeakKib(editor, many);
+  // The least of a few runs each: a single peak varies by a few hundred KiB with what else the
+  // machine does.
+  long few_kib = ExportPeakKib(editor, few), many_kib = ExportPeakKib(editor, many);
+  for (int run = 1; run < kPeakRuns; ++run) {
+    few_kib = std::min(few_kib, ExportPeakKib(editor, few));
+    many_kib = std::min(many_kib, ExportPeakKib(editor, many));
+  }
 
   std::printf(
       "over %d records, least CPU ms of %d runs: search %.1f, export csv %.1f, "
