@@ -6,9 +6,12 @@ build=${1:-build}
 figures=$(mktemp)
 trap 'rm -f "$figures"' EXIT
 
+# A program that stops early leaves a failing row, so its missing figures cannot pass unseen.
+# tee appends: opening the log afresh would cut it when stderr is a file.
 run() {
   echo "== $*" >&2
-  "$@" | tee /dev/stderr | sed -n 's/.*FIGURE|/FIGURE|/p' >>"$figures"
+  { "$@" || { code=$?; echo "FIGURE|${1##*/} stopped with exit code $code|1|-|<0"; }; } |
+    tee -a /dev/stderr | sed -n 's/.*FIGURE|/FIGURE|/p' >>"$figures"
 }
 run "$build/bench/screen_bench"
 run "$build/bench/search_bench"
