@@ -1,5 +1,7 @@
 #include "database/player_database.h"
 
+#include <optional>
+
 #include "console/file_helpers.h"
 #include "console/text.h"
 #include "platform/ascii_case.h"
@@ -33,9 +35,15 @@ RecordBytes ReadRecord(Database& database, uint64_t index, const char* operation
   return bytes;
 }
 
-uint64_t Length(Database& database, const char* operation) {
+// The file's length in bytes; nothing when `missing_ok` and no entry of its name exists.
+std::optional<uint64_t> Length(Database& database, const char* operation, bool missing_ok) {
   OpenFile file(database.files);
-  Check(file.Open(database.DatabasePath, DatabaseOpenMode), operation, database);
+  const int opened = file.Open(database.DatabasePath, DatabaseOpenMode);
+  // Whether the file exists is asked only when it cannot be opened, with the same answers as
+  // asking first; a search, which counts after every record, then pays no extra call.
+  if (opened != 0 && missing_ok && !FileExists(database.files, database.DatabasePath))
+    return std::nullopt;
+  Check(opened, operation, database);
   uint64_t bytes = 0;
   Check(database.files.Size(file.handle(), &bytes), operation, database);
   Check(file.Close(), operation, database);
@@ -81,13 +89,13 @@ void WriteCurrentRecord(Database& database) {
 
 uint64_t CountRecords(Database& database) {
   ComposeDatabasePath(database);
-  if (!FileExists(database.files, database.DatabasePath)) return 1;
-  return Length(database, "CountRecords") / kRecordSize;
+  const std::optional<uint64_t> bytes = Length(database, "CountRecords", true);
+  return bytes ? *bytes / kRecordSize : 1;
 }
 
 uint64_t DatabaseLength(Database& database) {
   ComposeDatabasePath(database);
-  return Length(database, "DatabaseLength");
+  return *Length(database, "DatabaseLength", false);
 }
 
 }  // namespace rod
