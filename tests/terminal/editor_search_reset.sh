@@ -4,9 +4,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
 
-tt_demo
-TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$program"
-wait_or_fail "Record Number: 1 of 20" "start"
+tt_start_demo "$program"
 
 # Accepted with Enter: Alice's record becomes the one on screen.
 tt_keys x

@@ -6,9 +6,7 @@ source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
 
 # Change the gems of record 1, step forwards and backwards, quit.
-tt_demo
-TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$program"
-wait_or_fail "Record Number: 1 of 20" "start"
+tt_start_demo "$program"
 tt_keys c
 wait_or_fail "Enter # of Gems (0-16,000)?" "gems box"
 tt_keys -l 77

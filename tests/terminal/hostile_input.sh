@@ -6,9 +6,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
 
-tt_demo
-TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$program"
-wait_or_fail "Record Number: 1 of 20" "start"
+tt_start_demo "$program"
 
 # The bytes of a text as send-keys -H arguments.
 hex() { printf '%s' "$1" | od -An -tx1 -v | tr -s ' \n' '  '; }

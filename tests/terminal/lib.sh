@@ -35,11 +35,18 @@ tt_demo() {
   cp "$demo/GLIMPLAY.DAT" "$TT_DIR/before.dat"
 }
 
+# tt_start_demo PROGRAM: the demo module, and the program on its first record in xterm-256color
+# under UTF-8.
+tt_start_demo() {
+  tt_demo
+  TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$1"
+  wait_or_fail "Record Number: 1 of 20" "start"
+}
+
 # tt_start TERM LANG PROGRAM [ARG...]: runs the program in a fresh 80x25 pane, in the
 # directory TT_CWD (default: the current one). A shell
 # around it notes its exit status and then keeps the pane, so the terminal's state after
-# the program can still be read. The shell is bash: it shares the program's process group,
-# so it sees Ctrl-C too, and bash (unlike dash) goes on when the program did not die of it.
+# the program can still be read.
 tt_start() {
   local term="$1" lang="$2"
   shift 2

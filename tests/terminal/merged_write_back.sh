@@ -5,9 +5,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
 
-tt_demo
-TT_CWD="$demo" tt_start xterm-256color C.UTF-8 "$program"
-wait_or_fail "Record Number: 1 of 20" "start"
+tt_start_demo "$program"
 wait_or_fail "Gold Found   : 52,340" "gold before"
 tt_keys c
 wait_or_fail "Enter # of Gems (0-16,000)?" "gems box"
