@@ -33,11 +33,13 @@ test:
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package of what `make install` installs, in $(BUILD).
+# A Debian package of what `make install` installs, in $(BUILD), checked by lintian.
 package:
 	@$(DEPS) package
 	@$(BUILD_TREE)
+	@rm -f $(BUILD)/*.deb
 	@cd $(BUILD) && cpack -G DEB
+	@sh tools/lint_package.sh $(BUILD)/*.deb
 
 # The record screen that the README shows, drawn from the editor's own screen model.
 picture: build

@@ -28,9 +28,10 @@ needs() {
     build) echo "$build||" ;;
     test)
       echo "$build libgtest-dev:has_gtest" \
-        "|tmux:has_tmux groff-base:has_groff dpkg-dev:has_shlibdeps|ccache:has_ccache"
+        "|tmux:has_tmux groff-base:has_groff dpkg-dev:has_shlibdeps lintian:has_lintian" \
+        "|ccache:has_ccache"
       ;;
-    package) echo "$build dpkg-dev:has_shlibdeps||" ;;
+    package) echo "$build dpkg-dev:has_shlibdeps|lintian:has_lintian|" ;;
     bench) echo "$build libbenchmark-dev:has_benchmark strace:has_strace||" ;;
     *) echo "ensure_packages.sh: unknown target '$1'" >&2; exit 2 ;;
   esac
@@ -41,6 +42,7 @@ has_gtest() { installed libgtest-dev; }
 has_tmux() { has tmux; }
 has_groff() { has groff; }
 has_shlibdeps() { has dpkg-shlibdeps; }
+has_lintian() { has lintian; }
 has_ccache() { has ccache; }
 has_benchmark() { installed libbenchmark-dev; }
 has_strace() { has strace; }

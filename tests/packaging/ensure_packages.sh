@@ -16,7 +16,7 @@ stub c++ 'exit 0'
 
 # machine TOOLS...: the stub commands present besides the fixed ones.
 machine() {
-  for tool in cmake tmux groff dpkg-shlibdeps ccache; do rm -f "$bin/$tool"; done
+  for tool in cmake tmux groff dpkg-shlibdeps lintian ccache; do rm -f "$bin/$tool"; done
   for tool in "$@"; do stub "$tool" 'exit 0'; done
 }
 
@@ -40,21 +40,25 @@ check() {
 
 apt="install -y -qq --no-install-recommends"
 export INSTALLED="libgtest-dev"
-machine cmake tmux groff dpkg-shlibdeps
+machine cmake tmux groff dpkg-shlibdeps lintian
 check "all there" test 0 works 0 ""
 check "ccache is never asked for" test 1000 fails 0 ""
 
 machine cmake
 check "build needs no test tools" build 1000 fails 0 ""
 check "tests name their tools" test 1000 fails 0 \
-  "sudo apt-get install -y tmux groff-base dpkg-dev"
+  "sudo apt-get install -y tmux groff-base dpkg-dev lintian"
 check "the package needs dpkg-dev" package 1000 fails 1 "cannot go on without: dpkg-dev"
-check "root installs, ccache along" test 0 works 0 "Installing: tmux groff-base dpkg-dev" \
-  "$apt tmux groff-base dpkg-dev;$apt ccache;"
-check "offline, tests go on" test 0 fails 0 "apt-get install -y tmux groff-base dpkg-dev" \
-  "$apt tmux groff-base dpkg-dev;update -qq;"
+check "root installs, ccache along" test 0 works 0 "Installing: tmux groff-base dpkg-dev lintian" \
+  "$apt tmux groff-base dpkg-dev lintian;$apt ccache;"
+check "offline, tests go on" test 0 fails 0 "apt-get install -y tmux groff-base dpkg-dev lintian" \
+  "$apt tmux groff-base dpkg-dev lintian;update -qq;"
 
-machine tmux groff dpkg-shlibdeps
+machine cmake dpkg-shlibdeps
+check "lintian for the package" package 0 works 0 "Installing: lintian" "$apt lintian;"
+check "the package without lintian" package 1000 fails 0 "sudo apt-get install -y lintian"
+
+machine tmux groff dpkg-shlibdeps lintian
 check "no cmake, not root" build 1000 fails 1 "sudo apt-get install -y cmake"
 check "no cmake, offline" build 0 fails 1 "cannot go on without: cmake" "$apt cmake;update -qq;"
 INSTALLED="" check "no GoogleTest" test 1000 fails 1 "cannot go on without: cmake libgtest-dev"

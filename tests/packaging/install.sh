@@ -1,5 +1,6 @@
-# `make install` with PREFIX and DESTDIR puts the program, its manual and its documents in
-# the GNU places under DESTDIR/PREFIX, and nothing else anywhere.
+# `make install` with PREFIX and DESTDIR puts the program, its manual, its documents, the
+# licence and the bash completion in the GNU places under DESTDIR/PREFIX, and nothing else
+# anywhere.
 source "$(dirname "$0")/lib.sh"
 root="$SCRATCH/root"
 prefix=/opt/rodededa-test
@@ -10,8 +11,11 @@ env -u MAKEFLAGS -u MAKELEVEL make -s -C "$SOURCE_DIR" install BUILD="$BUILD_DIR
   { cat "$SCRATCH/log"; fail "make install failed"; finish install; }
 
 want="$prefix/bin/rodededa
+$prefix/share/bash-completion/completions/rodededa
 $prefix/share/doc/rodededa/CHANGELOG.md
 $prefix/share/doc/rodededa/README.md
+$prefix/share/doc/rodededa/changelog.gz
+$prefix/share/doc/rodededa/copyright
 $prefix/share/doc/rodededa/docs/record_screen.svg
 $prefix/share/man/man1/rodededa.1.gz"
 got="$(cd "$root" && find . -type f | sed 's|^\.||' | LC_ALL=C sort)"
@@ -22,5 +26,7 @@ $got"
 gzip -dc "$root$prefix/share/man/man1/rodededa.1.gz" | cmp -s - "$SOURCE_DIR/docs/rodededa.1" ||
   fail "the installed manual is not docs/rodededa.1"
 cmp -s "$root$prefix/share/doc/rodededa/README.md" "$SOURCE_DIR/README.md" || fail "README.md"
+grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$SOURCE_DIR/LICENSE")" \
+  "$root$prefix/share/doc/rodededa/copyright" || fail "the copyright file lacks LICENSE's holder"
 
 finish install

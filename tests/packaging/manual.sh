@@ -14,7 +14,7 @@ else
 fi
 
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES "EXIT STATUS" ENVIRONMENT NOTES \
-  "SEE ALSO"; do
+  EXAMPLES "SEE ALSO"; do
   grep -qx "\.SH \"\?$section\"\?" "$page" || fail "no section $section"
 done
 for file in RODEDEDA.CFG GLIMPLAY.DAT GLIMPLAY.DAX censor.dat; do

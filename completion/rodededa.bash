@@ -1,0 +1,39 @@
+# bash completion for rodededa: the options, csv and json after --export, directories after
+# -C and --directory. An option already on the line is not offered again; --help and
+# --version only come first and nothing follows them; the batch modes (--export, --check)
+# and what only the editor takes (-R, /DEBUG) exclude each other.
+_rodededa() {
+  local cur="${COMP_WORDS[COMP_CWORD]}" prev="${COMP_WORDS[COMP_CWORD - 1]}"
+  case "$prev" in
+    --export)
+      mapfile -t COMPREPLY < <(compgen -W 'csv json' -- "$cur")
+      return
+      ;;
+    -C | --directory)
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+      return
+      ;;
+  esac
+
+  local -A gone=()
+  local word
+  for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+    case "$word" in
+      -h | --help | -V | --version) return ;;
+      -C | --directory) gone[-C]=1 gone[--directory]=1 ;;
+      --export | --check)
+        gone[--export]=1 gone[--check]=1 gone[-R]=1 gone[--read-only]=1 gone[/DEBUG]=1
+        ;;
+      -R | --read-only) gone[-R]=1 gone[--read-only]=1 gone[--export]=1 gone[--check]=1 ;;
+      /[Dd][Ee][Bb][Uu][Gg]) gone[/DEBUG]=1 gone[--export]=1 gone[--check]=1 ;;
+    esac
+  done
+  local offers=()
+  ((COMP_CWORD > 1)) || offers=(-h --help -V --version)
+  for word in -C --directory -R --read-only --export --check /DEBUG; do
+    [[ -n "${gone[$word]:-}" ]] || offers+=("$word")
+  done
+  mapfile -t COMPREPLY < <(compgen -W "${offers[*]}" -- "$cur")
+}
+complete -F _rodededa rodededa
