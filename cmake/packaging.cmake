@@ -10,6 +10,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/rodededa.1.gz
   DEPENDS ${RODEDEDA_MANUAL} VERBATIM)
 add_custom_target(manual ALL DEPENDS ${PROJECT_BINARY_DIR}/rodededa.1.gz)
 
+# The package's maintainer, who also signs each entry of its changelog.
 set(CPACK_PACKAGE_CONTACT "RODEDEDA maintainers <maintainers@users.noreply.c-seed-0c0099cf.example>")
 
 # The licence as Debian's machine-readable copyright file, and the releases of CHANGELOG.md

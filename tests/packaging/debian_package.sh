@@ -60,9 +60,9 @@ if [ -s "$doc/changelog.gz" ]; then
   top="$(sed -n '1s/^rodededa (\([^)]*\)) unstable; urgency=medium$/\1/p' "$SCRATCH/changelog")"
   [ "$top" = "$VERSION" ] || fail "changelog begins: $(head -n 1 "$SCRATCH/changelog")"
   if command -v dpkg-parsechangelog >/dev/null 2>&1; then
-    dpkg-parsechangelog -l "$SCRATCH/changelog" >"$SCRATCH/parsed" 2>&1 ||
-      fail "dpkg-parsechangelog: $(cat "$SCRATCH/parsed")"
-    ! grep -q 'warning' "$SCRATCH/parsed" || fail "dpkg-parsechangelog: $(cat "$SCRATCH/parsed")"
+    # It warns on standard error, and still succeeds.
+    dpkg-parsechangelog -l "$SCRATCH/changelog" >/dev/null 2>"$SCRATCH/parsed" &&
+      [ ! -s "$SCRATCH/parsed" ] || fail "dpkg-parsechangelog: $(cat "$SCRATCH/parsed")"
   fi
 fi
 
