@@ -65,7 +65,7 @@ ChildHoldingLock::ChildHoldingLock(const std::string& path) {
     close(ready[0]);
     close(release[1]);
     const int fd = open(path.c_str(), O_RDWR);
-    const char ok = (fd >= 0 && LockWholeFile(fd) == 0) ? 'y' : 'n';
+    const char ok = (fd >= 0 && LockWholeFile(fd, LockKind::kExclusive) == 0) ? 'y' : 'n';
     const ssize_t ignored = write(ready[1], &ok, 1);
     (void)ignored;
     char byte;
