@@ -54,8 +54,8 @@ std::vector<std::string> MissingDatabaseHint(Database& database) {
       "looked for:           " + database.DatabasePath,
       "found on disk as:     " + (on_disk.empty() ? "(a name that reaches no file here)" : on_disk),
   };
-  const bool drive = line.size() >= 2 && std::isalpha(static_cast<unsigned char>(line[0])) &&
-                     line[1] == ':';
+  const bool drive =
+      line.size() >= 2 && std::isalpha(static_cast<unsigned char>(line[0])) && line[1] == ':';
   if (line.empty()) {
     hint.push_back("The line is empty, which means the current directory.");
   } else if (drive && on_disk.empty()) {
@@ -70,7 +70,8 @@ std::vector<std::string> MissingDatabaseHint(Database& database) {
     }
     std::string directory(SplitAtLastSeparator(database.IgmDirectory).directory);
     if (!directory.empty()) directory.pop_back();
-    if (!IsSeparator(line.front()) && !directory.empty() && !FileExists(database.files, directory)) {
+    if (!IsSeparator(line.front()) && !directory.empty() &&
+        !FileExists(database.files, directory)) {
       hint.push_back("The path is relative: it is taken from the current directory, not from");
       hint.push_back("wherever it was written for; write it whole, from /.");
     }

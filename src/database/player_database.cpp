@@ -80,7 +80,8 @@ uint64_t ReadSearchRecordIfWhole(Database& database, uint64_t index) {
   uint64_t bytes = 0;
   Check(database.files.Size(file.handle(), &bytes), kOperation, database);
   if (bytes / kRecordSize > index) {
-    database.SearchRecord = UnpackRecord(ReadWholeRecord(database, file.handle(), index, kOperation));
+    database.SearchRecord =
+        UnpackRecord(ReadWholeRecord(database, file.handle(), index, kOperation));
   }
   Check(file.Close(), kOperation, database);
   return bytes;

@@ -26,9 +26,9 @@ struct Database {
   // The record at CurrentIndex as last read from the file or written to it: a field in
   // which CurrentRecord differs from it is the operator's change.
   RecordBytes LastKnownRecord{};
-  PlayerRecord SearchRecord;  // scratch record of the player search
-  uint64_t CurrentIndex = 0;  // wide enough for every record a file can hold
-  std::string IgmDirectory;   // upper case, used unchanged as a prefix
+  PlayerRecord SearchRecord;      // scratch record of the player search
+  uint64_t CurrentIndex = 0;      // wide enough for every record a file can hold
+  std::string IgmDirectory;       // upper case, used unchanged as a prefix
   std::string ConfigurationLine;  // RODEDEDA.CFG's first line as typed, for messages
   std::string DatabasePath;
   std::optional<std::string> DatabasePathFrom;  // the IgmDirectory it was composed from

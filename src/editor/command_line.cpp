@@ -116,8 +116,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
     if (spec == nullptr) return Refused("unknown option '" + parameter + "'");
     const std::string name = parameter.substr(0, parameter.find('='));
     if (spec->value != nullptr && !value) {
-      if (at + 1 == parameters.size())
-        return Refused("option '" + name + "' needs " + spec->value);
+      if (at + 1 == parameters.size()) return Refused("option '" + name + "' needs " + spec->value);
       value = parameters[++at];
     }
     switch (spec->id) {

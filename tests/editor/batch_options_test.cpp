@@ -150,9 +150,10 @@ TEST(BatchOptions, AMissingDatabaseIsToldWithItsLikelyCauseBeforeAnyOutput) {
       EXPECT_EQ(RunOption(run, Parameters(mode), run.out), c.code) << c.line << " " << mode;
       EXPECT_EQ(run.out.str(), "") << c.line << " " << mode;
       const std::string err = run.err.str();
-      EXPECT_TRUE(err.starts_with("rodededa: GLIMPLAY.DAT was not found\n"
-                                  "  RODEDEDA.CFG, line 1: \"" +
-                                  std::string(c.line) + "\"\n  looked for: "))
+      EXPECT_TRUE(
+          err.starts_with("rodededa: GLIMPLAY.DAT was not found\n"
+                          "  RODEDEDA.CFG, line 1: \"" +
+                          std::string(c.line) + "\"\n  looked for: "))
           << err;
       EXPECT_NE(err.find(c.cause), std::string::npos) << c.line << ": " << err;
     }
@@ -182,14 +183,16 @@ TEST(BatchOptions, AFileThatShrinksIsFollowedToItsNewEndWithoutAnError) {
     int nth_;
     uint64_t length_;
   };
-  const std::string five = testing::RecordFileBytes(std::vector<PlayerRecord>(5, testing::MakePlayer("Ann", "Bo")));
+  const std::string five =
+      testing::RecordFileBytes(std::vector<PlayerRecord>(5, testing::MakePlayer("Ann", "Bo")));
   const struct {
     const char* mode;
     uint64_t length;  // cut to, after the second record was read
     const char* out;
   } cases[] = {
       {"--check", 2 * kRecordSize, ""},
-      {"--check", 2 * kRecordSize + 10, "record 3: partial, 10 of 97 bytes at the end of the file\n"},
+      {"--check", 2 * kRecordSize + 10,
+       "record 3: partial, 10 of 97 bytes at the end of the file\n"},
       {"--check", kRecordSize, ""},
   };
   for (const auto& c : cases) {
@@ -230,7 +233,8 @@ TEST(BatchOptions, APathFromTheConfigurationIsShownAsGlyphs) {
   BatchRun run(TwoPlayers());
   testing::WriteFile(run.dir / "RODEDEDA.CFG", "igm\x1b[2J\x9b/\r\n");
   EXPECT_EQ(RunOption(run, {"--check"}, run.out), kDosPathNotFound);
-  EXPECT_NE(run.err.str().find("  looked for:           IGM←[2J¢/GLIMPLAY.DAT\n"), std::string::npos)
+  EXPECT_NE(run.err.str().find("  looked for:           IGM←[2J¢/GLIMPLAY.DAT\n"),
+            std::string::npos)
       << run.err.str();
   EXPECT_EQ(run.err.str().find('\x1b'), std::string::npos);
 }

@@ -136,10 +136,9 @@ TEST(CommandLine, HelpListsEveryOptionInOneScreenAndEndsWithTheManual) {
   EXPECT_EQ(answer.file_calls, 0) << "no directory entered";
   EXPECT_EQ(answer.out, Ask({"--help"}).out);
   EXPECT_TRUE(answer.out.starts_with("Usage: rodededa ")) << answer.out;
-  for (const char* text :
-       {"-C, --directory DIR", "-R, --read-only", "/DEBUG", "--export csv", "--export json",
-        "--check", "-h, --help", "-V, --version", "RODEDEDA.CFG", "GLIMPLAY.DAT", " 64 ", " 66 ",
-        " 70 ", " 74 "})
+  for (const char* text : {"-C, --directory DIR", "-R, --read-only", "/DEBUG", "--export csv",
+                           "--export json", "--check", "-h, --help", "-V, --version",
+                           "RODEDEDA.CFG", "GLIMPLAY.DAT", " 64 ", " 66 ", " 70 ", " 74 "})
     EXPECT_NE(answer.out.find(text), std::string::npos) << text;
   EXPECT_TRUE(answer.out.ends_with("man rodededa\n")) << answer.out;
   // 80x24, with a row left for the shell's prompt.

@@ -438,11 +438,17 @@ TEST(CommandLoop, OnlyAFirstPlainParameterOfSlashDebugInAnyCaseAllowsTheChange) 
     std::vector<std::string> parameters;
     bool debug;
   } cases[] = {
-      {{"/DEBUG"}, true}, {{"/debug"}, true},       {{"/DeBuG", "more"}, true},
-      {{}, false},        {{"x", "/DEBUG"}, false}, {{"/DEBUGX"}, false},
-      {{"DEBUG"}, false}, {{" /DEBUG"}, false},
+      {{"/DEBUG"}, true},
+      {{"/debug"}, true},
+      {{"/DeBuG", "more"}, true},
+      {{}, false},
+      {{"x", "/DEBUG"}, false},
+      {{"/DEBUGX"}, false},
+      {{"DEBUG"}, false},
+      {{" /DEBUG"}, false},
       // Options and their values come before the first parameter that is none.
-      {{"-C", ".", "/debug"}, true}, {{"--directory=.", "x", "/DEBUG"}, false},
+      {{"-C", ".", "/debug"}, true},
+      {{"--directory=.", "x", "/DEBUG"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.parameters));

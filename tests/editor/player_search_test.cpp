@@ -62,18 +62,18 @@ TEST(PlayerSearch, ANameIsFoundAsTheScreenShowsIt) {
     const char* typed;
     bool found;
   } cases[] = {
-      {"Zed", "B`2ob", "bob", true},          // a code inside the shown Bob
+      {"Zed", "B`2ob", "bob", true},  // a code inside the shown Bob
       {"Zed", "`%Bob", "bob", true},
-      {"Zed", "`%Bob", "`%b", true},          // the code as stored
+      {"Zed", "`%Bob", "`%b", true},  // the code as stored
       {"B`2ob Ray", "Zed", "bob", true},
-      {"`@Bob", "Zed", "`@", false},          // the real name only as shown
-      {"~x`2Bob", "Zed", "02", true},         // "~x~C02Bob" shows as "02Bob"
+      {"`@Bob", "Zed", "`@", false},   // the real name only as shown
+      {"~x`2Bob", "Zed", "02", true},  // "~x~C02Bob" shows as "02Bob"
       {"~x`2Bob", "Zed", "02bob", true},
       {"Zed", "~x`2Bob", "02B", true},
       {"~x`2Bob", "Zed", "x", false},
-      {"~B01Ann", "Zed", "01", false},        // a whole command shows nothing
+      {"~B01Ann", "Zed", "01", false},  // a whole command shows nothing
       {"Zed", "A~Zb", "ab", true},
-      {"A`bB", "Zed", "ab", true},            // `b vanishes with its letter
+      {"A`bB", "Zed", "ab", true},  // `b vanishes with its letter
       {"Plain Name", "Zed", "IN NA", true},
       {"Plain Name", "Zed", "plain  name", false},
   };

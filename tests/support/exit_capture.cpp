@@ -59,8 +59,8 @@ CapturedExit CaptureExitInChild(const std::function<void()>& action) {
 CapturedExit CaptureExitAsReader(const std::function<void()>& action) {
   return CaptureExitInChild([&] {
     constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
-                           setuid(kNobody) != 0))
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
       _exit(253);
     action();
   });
