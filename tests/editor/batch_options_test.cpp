@@ -15,7 +15,7 @@
 #include "editor/batch_export.h"
 #include "editor/command_line.h"
 #include "platform/dos_errors.h"
-#include "platform/file_lock.h"
+#include "platform/posix/file_lock.h"
 #include "platform/program_exit.h"
 #include "support/batch_run.h"
 #include "support/exit_capture.h"

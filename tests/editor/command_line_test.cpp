@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/program_exit.h"
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"

@@ -8,7 +8,7 @@
 
 #include "database/configuration.h"
 #include "platform/dos_errors.h"
-#include "platform/file_lock.h"
+#include "platform/posix/file_lock.h"
 #include "platform/program_exit.h"
 #include "support/editor_run.h"
 #include "support/exit_capture.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/file_lock.h"
+#include "platform/posix/file_lock.h"
 
 namespace rod::testing {
 
