@@ -1,9 +1,16 @@
-# bash completion for rodededa: the options, csv and json after --export, directories after
-# -C and --directory. An option already on the line is not offered again; --help and
-# --version only come first and nothing follows them; the batch modes (--export, --check)
-# and what only the editor takes (-R, /DEBUG) exclude each other.
+# bash completion for rodededa: the options, csv and json after --export (or --export=),
+# directories after -C and --directory (or --directory=). An option already on the line is
+# not offered again; --help and --version only come first and nothing follows them; the
+# batch modes (--export, --check), which only ever read, and what matters to the editor
+# alone (-R, /DEBUG) exclude each other.
 _rodededa() {
   local cur="${COMP_WORDS[COMP_CWORD]}" prev="${COMP_WORDS[COMP_CWORD - 1]}"
+  # bash splits "--export=cs" at the "=" into three words: the value is then after an "=".
+  if [[ "$cur" == = ]]; then
+    cur=""
+  elif [[ "$prev" == = ]] && ((COMP_CWORD > 1)); then
+    prev="${COMP_WORDS[COMP_CWORD - 2]}"
+  fi
   case "$prev" in
     --export)
       mapfile -t COMPREPLY < <(compgen -W 'csv json' -- "$cur")
