@@ -43,14 +43,15 @@ install(FILES completion/rodededa.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rodededa)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# Lines of at most 80 columns in the control file, the leading blank included.
+# Lines of at most 80 columns in the control file, the leading blank included. No semicolon:
+# it would part the list, and the join below would drop it.
 set(CPACK_PACKAGE_DESCRIPTION
   "RODEDEDA lets the sysop of a LORD BBS door look at and repair the players\n"
   "of the Glimmerfen in-game module: one 97-byte record of GLIMPLAY.DAT at a\n"
   "time, changed through dialog boxes and written to the file at once, with a\n"
   "search by name and a reset of a player's statistics. It runs in a terminal\n"
-  "of at least 80x25; its batch modes export the players as CSV or JSON and\n"
-  "check the file for damage from scripts.")
+  "of at least 80x25. Its batch modes export the players as CSV or JSON and\n"
+  "check the file for damage, for scripts and cron.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
