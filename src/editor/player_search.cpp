@@ -14,8 +14,6 @@
 namespace rod {
 namespace {
 
-constexpr int kYes = 1;
-
 bool Contains(const std::string& text, const std::string& key) {
   return !key.empty() && text.find(key) != std::string::npos;
 }
@@ -42,12 +40,14 @@ bool HoldsInOrder(std::string_view text, const std::string& key) {
 bool IsCandidate(Editor& editor, const PlayerRecord& record, const std::string& key) {
   if (ContainsUpperCased(record.LordName.View(), key)) return true;
   return HoldsInOrder(record.RealName.View(), key) &&
-         Contains(StripColorCodes(editor.console, UpperCase(record.RealName.Text())), key);
+         Contains(
+             StripColorCodes(UpperCase(record.RealName.Text()), editor.console.TranslateColorCodes),
+             key);
 }
 
 std::string Question(Editor& editor, const PlayerRecord& record) {
   return "Are you looking for:|" + record.LordName.Text() + " known as " +
-         StripColorCodes(editor.console, record.RealName.Text()) + "?";
+         StripColorCodes(record.RealName.Text(), editor.console.TranslateColorCodes) + "?";
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void SearchPlayer(Editor& editor) {
     EndOnExitSignal(editor.machine);
     ReadSearchRecord(database, scan);
     if (IsCandidate(editor, database.SearchRecord, key) &&
-        YesNoBox(editor.machine, "", Question(editor, database.SearchRecord)) == kYes) {
+        YesNoBox(editor.machine, "", Question(editor, database.SearchRecord)) == kAnswerYes) {
       database.CurrentIndex = scan;
       ReadCurrentRecord(database);
       DrawRecordScreen(editor);

@@ -78,7 +78,7 @@ int PosixFileSystem::Open(const std::string& name, uint8_t open_mode, int* handl
     }
     entry->regular_file = true;
   }
-  if ((open_mode & kSharingBits) == kDenyReadWrite && LockWholeFile(fd) != 0) {
+  if ((open_mode & kSharingBits) == kDenyReadWrite && LockWholeFile(fd, lock_pause_) != 0) {
     const int error_number = errno;
     close(fd);
     return DosErrorFromErrno(error_number);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,7 +79,6 @@ const NumberEditor kNumberEditors[] = {
 TEST(FieldEditors, NumberBoxesShowTheirTitlePromptAndValue) {
   for (const NumberEditor& e : kNumberEditors) {
     SCOPED_TRACE(e.key);
-    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     run.Keys({CharKey(static_cast<uint8_t>(e.key))});
     EXPECT_FALSE(run.Run());
@@ -91,7 +91,6 @@ TEST(FieldEditors, NumberBoxesShowTheirTitlePromptAndValue) {
 TEST(FieldEditors, NumberBoxesRefuseTheValueAboveTheirBound) {
   for (const NumberEditor& e : kNumberEditors) {
     SCOPED_TRACE(e.key);
-    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     const std::string above = std::to_string(std::stoll(e.upper) + 1);
     run.Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(above).Keys({kEnter});
@@ -103,7 +102,6 @@ TEST(FieldEditors, NumberBoxesRefuseTheValueAboveTheirBound) {
 
 TEST(FieldEditors, AChangeIsWrittenAtOnceAndRedrawnInPlace) {
   for (const NumberEditor& e : kNumberEditors) {
-    SCOPED_TRACE(e.key);
     SCOPED_TRACE(e.key);
     EditorRun run(Three());
     run.Keys("]").Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(e.typed).Keys({kEnter});
@@ -136,7 +134,6 @@ TEST(FieldEditors, TextBoxesStoreTheNameCutToItsRoomAndKeepTheOldTail) {
        "Ann Abel", std::string(20, 'z'), 5},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
     SCOPED_TRACE(c.typed);
     EditorRun opened(Three());
     opened.Keys({CharKey(static_cast<uint8_t>(c.key))});
@@ -175,7 +172,6 @@ TEST(FieldEditors, CancelKeepsTheValueButStillWritesAndRedrawsIt) {
       {{CharKey('D'), CharKey('7'), AltKey('c')}, 22, 11, "52,340"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
     SCOPED_TRACE(c.shown);
     EditorRun run(Three());
     for (const Key& key : c.keys) run.Keys({key});
@@ -218,7 +214,6 @@ TEST(FieldEditors, AStoredValueOutsideTheBoundsIsRefusedOnOkAndKeptOnCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    SCOPED_TRACE(c.key);
     PlayerRecord odd = BusyPlayer("Odd", "Odd");
     c.set(odd);
     EditorRun refused({odd});
@@ -245,7 +240,6 @@ TEST(FieldEditors, TheToggleFlipsOnlyZeroAndOneAndAlwaysWrites) {
     const char* shown;
   } cases[] = {{0, 1, "Yes! "}, {1, 0, "Nope!"}, {2, 2, "Yes! "}, {255, 255, "Yes! "}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(int{c.before});
     SCOPED_TRACE(int{c.before});
     PlayerRecord player = BusyPlayer("Fay", "Fairy");
     player.FairyRescue = c.before;
@@ -275,7 +269,6 @@ TEST(FieldEditors, BlanksWipeTheWholeOldValueBeforeTheNewOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    SCOPED_TRACE(c.keys);
     PlayerRecord player = BusyPlayer("Bea", "Bee");
     c.set(player);
     EditorRun run({player});
@@ -298,7 +291,6 @@ TEST(CommandLoop, StepsWrapRoundAtBothEndsOverTheCountAsItIsNow) {
       {"][", {0, 1, 0}, "1 of 3"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
     SCOPED_TRACE(c.keys);
     EditorRun run(Three());
     run.Keys(c.keys);
@@ -444,7 +436,6 @@ TEST(CommandLoop, OnlyAFirstParameterOfSlashDebugInAnyCaseAllowsTheChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.parameters));
-    SCOPED_TRACE(::testing::PrintToString(c.parameters));
     EditorRun run({BusyPlayer("Nat", "Num")});
     run.Keys("3");
     EXPECT_FALSE(run.Run(c.parameters));
@@ -466,7 +457,6 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
       {"x", " Player Search "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
     SCOPED_TRACE(c.key);
     EditorRun run(Three());
     run.Keys(c.key);
@@ -525,10 +515,15 @@ TEST(CommandLoop, APasteIntoAFieldBoxIsTypedIntoIt) {
   EXPECT_EQ(counted.Text(58, 10, 3), "42 ");
 }
 
+// Each field key finds its own row, typed in either case.
 TEST(CommandLoop, TheCommandKeysAreTheFieldKeysThenTheCommands) {
   EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*");
-  for (const FieldRow& field : FieldTable())
-    EXPECT_NE(CommandKeys().find(field.key), std::string::npos) << field.key;
+  for (const FieldRow& field : FieldTable()) {
+    SCOPED_TRACE(field.key);
+    EXPECT_EQ(FindField(field.key), &field);
+    EXPECT_EQ(FindField(static_cast<char>(std::tolower(field.key))), &field);
+  }
+  EXPECT_EQ(FindField('F'), nullptr);
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ TEST(PlayerSearch, OffersEachNameThatHoldsTheTextInAnyCase) {
 TEST(PlayerSearch, AnExitSignalEndsTheScanBetweenTwoRecords) {
   for (const int code : {143, 129, 255}) {
     SCOPED_TRACE(code);
-    SCOPED_TRACE(code);
     EditorRun run(std::vector<PlayerRecord>(50, MakePlayer("Nobody Here", "Nemo")));
     run.files.after_transfer = [&](const RecordTransfer&) {
       // The start-up's read, then ten of the scan.
@@ -98,7 +97,6 @@ TEST(PlayerSearch, AcceptingACandidateMakesItTheRecordOnScreen) {
       {{kEsc, kEsc, ClickKey(0, 0)}, 3, "4 of 5", "Ann Bobbins"},
   };
   for (Case& c : cases) {
-    SCOPED_TRACE(c.position);
     SCOPED_TRACE(c.position);
     EditorRun probe(Bobs());
     probe.Keys("X").Keys("bob").Keys({kEnter, kEsc, kEsc});

@@ -143,7 +143,6 @@ TEST(ResetStats, OnlyFieldsOffTargetGiveABox) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SCOPED_TRACE(c.what);
     PlayerRecord player = AtTargets();
     c.set(player);
     EditorRun run({player});

@@ -42,7 +42,6 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SCOPED_TRACE(c.what);
     EditorRun run(Two());
     if (!c.database) std::remove(run.DatabaseFile().c_str());
     WriteFile(run.dir / "RODEDEDA.CFG", run.dir.path() + c.configured + "\r\n");

@@ -120,7 +120,7 @@ class Soak {
   std::string Run() {
     testing::WriteFile(run_.DatabaseFile(), FileBytes());
     run_.Run(debug_ ? std::vector<std::string>{"/debug"} : std::vector<std::string>{});
-    const ExitResult& result = run_.exit;
+    const ProgramExit& result = run_.exit;
     if (!failure_.empty()) return failure_;
     if (!lost_button_.empty()) return "no button " + lost_button_ + " after " + log_;
     if (result.code != 0 || !result.report.empty())
@@ -532,12 +532,7 @@ class Soak {
   }
 
   // The visible text of a coded name, as the search compares it.
-  std::string Visible(const std::string& text) {
-    Screen screen;
-    ColorConsole console{screen};
-    console.TranslateColorCodes = true;
-    return StripColorCodes(console, text);
-  }
+  std::string Visible(const std::string& text) { return StripColorCodes(text, true); }
 
   bool IsCandidate(const Record& r, const std::string& key) {
     if (key.empty()) return false;

@@ -12,18 +12,18 @@ TEST(RunProgram, ReturnsTheCodeOrTheExit) {
   ScriptedTerminal terminal;
   RecordingClock clock;
   Machine machine(terminal, clock);
-  const ExitResult normal = RunProgram(machine, [](Machine&) { return 0; });
+  const ProgramExit normal = RunProgram(machine, [](Machine&) { return 0; });
   EXPECT_EQ(normal.code, 0);
   EXPECT_EQ(normal.report, "");
 
-  const ExitResult error =
+  const ProgramExit error =
       RunProgram(machine, [](Machine&) -> int { RunTimeError(5, "0001:0123"); });
   EXPECT_EQ(error.code, 5);
   EXPECT_EQ(error.report, "Runtime error 005 at 0001:0123.");
   EXPECT_FALSE(error.keep_screen);
 
   terminal.Push(CharKey(keys::kCtrlC));
-  const ExitResult interrupted = RunProgram(machine, [](Machine& m) {
+  const ProgramExit interrupted = RunProgram(machine, [](Machine& m) {
     ReadKey(m);
     return 0;
   });

@@ -42,7 +42,7 @@ bool EditorRun::Run(const std::vector<std::string>& parameters) {
   try {
     exit = RunProgram(machine, [&](Machine& m) { return RunEditor(m, files, parameters); });
   } catch (const ScriptEnded&) {
-    exit = ExitResult{-1, "the script ran out of keys", false};
+    exit = ProgramExit{-1, "the script ran out of keys", false};
     return false;
   }
   return true;

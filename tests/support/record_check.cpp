@@ -113,9 +113,9 @@ std::string CheckRecordBytes(const uint8_t* data, size_t size) {
   DrawRecordScreen(editor);
 
   for (const FieldRow& field : FieldTable()) {
-    if (field.kind == FieldEditorKind::kText) continue;
+    if (field.field->kind == FieldKind::kText) continue;
     const std::string want = ExpectedValue(field.key, bytes->data());
-    const std::string shown = StripColorCodes(editor.console, FormatFieldValue(editor, field.key));
+    const std::string shown = StripColorCodes(FormatFieldValue(editor, field), true);
     if (shown != want)
       return std::string("field ") + field.key + " formats as \"" + shown + "\", not \"" + want +
              "\": " + input;
