@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/program_exit.h"
-#include "platform/scripted_terminal.h"
+#include "tools/headless_machine.h"
 
 namespace rod {
 namespace {
 
 TEST(RunProgram, ReturnsTheCodeOrTheExit) {
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
+  HeadlessMachine headless;
+  Machine& machine = headless.machine;
   const ProgramExit normal = RunProgram(machine, [](Machine&) { return 0; });
   EXPECT_EQ(normal.code, 0);
   EXPECT_EQ(normal.report, "");
@@ -22,7 +21,7 @@ TEST(RunProgram, ReturnsTheCodeOrTheExit) {
   EXPECT_EQ(error.report, "Runtime error 005 at 0001:0123.");
   EXPECT_FALSE(error.keep_screen);
 
-  terminal.Push(CharKey(keys::kCtrlC));
+  headless.terminal.Push(CharKey(keys::kCtrlC));
   const ProgramExit interrupted = RunProgram(machine, [](Machine& m) {
     ReadKey(m);
     return 0;
