@@ -9,7 +9,7 @@
 #include "demo_module.h"
 #include "editor/startup.h"
 #include "headless_machine.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/program_exit.h"
 #include "scratch_dir.h"
 #include "screen_svg.h"

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_lock.h"
+#include "platform/posix/file_lock.h"
 #include "platform/file_system.h"
-#include "platform/remembered_paths.h"
+#include "platform/posix/remembered_paths.h"
 
 namespace rod {
 
