@@ -1,8 +1,9 @@
 #!/bin/sh
 # The tests of `make test`, once the normal tree BUILD is built: its tests, while the
 # sanitizer tree BUILD-asan builds beside them at a lower priority (so the real-terminal
-# tests keep their pace), then the headless tests again in that tree. Every test runs even
-# when some fail; the status says whether all passed.
+# tests keep their pace), then every test again in that tree, the real-terminal ones against
+# the sanitized programs. Every test runs even when some fail; the status says whether all
+# passed.
 # Usage: sh tools/run_tests.sh BUILD JOBS
 set -u
 build="$1" jobs="$2" asan="$1-asan"
