@@ -23,9 +23,9 @@ void PauseBeforeLockRetry() {
   nanosleep(&pause, nullptr);
 }
 
-int LockWholeFile(int fd, const std::function<void()>& pause) {
+int LockWholeFile(int fd, LockKind kind, const std::function<void()>& pause) {
   struct flock lock = {};
-  lock.l_type = F_WRLCK;
+  lock.l_type = kind == LockKind::kExclusive ? F_WRLCK : F_RDLCK;
   lock.l_whence = SEEK_SET;
   for (int attempt = 1;; ++attempt) {
     if (fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
