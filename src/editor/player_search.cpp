@@ -31,7 +31,8 @@ bool ContainsUpperCased(std::string_view text, const std::string& key) {
 // foretell: "~x`2Bob" shows as "02Bob", its tilde command swallowing part of the colour code.
 bool ShowsKey(Editor& editor, std::string_view name, const std::string& key) {
   if (name.find_first_of("`~") == std::string_view::npos) return ContainsUpperCased(name, key);
-  return Contains(UpperCase(StripColorCodes(std::string(name), editor.console.TranslateColorCodes)), key);
+  return Contains(UpperCase(StripColorCodes(std::string(name), editor.console.TranslateColorCodes)),
+                  key);
 }
 
 // The LORD name also as stored, colour codes and all, so that a typed code finds it.

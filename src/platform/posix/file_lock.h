@@ -15,7 +15,6 @@ enum class LockKind { kShared, kExclusive };
 void PauseBeforeLockRetry();
 
 // 0, or -1 with errno set (EAGAIN or EACCES while another holds a conflicting lock).
-int LockWholeFile(int fd, LockKind kind,
-                  const std::function<void()>& pause = PauseBeforeLockRetry);
+int LockWholeFile(int fd, LockKind kind, const std::function<void()>& pause = PauseBeforeLockRetry);
 
 }  // namespace rod
