@@ -67,7 +67,8 @@ FUZZ_FLAGS := -std=c++20 -O1 -g -Wall -Wextra -Werror -fno-omit-frame-pointer \
               -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc -Itests -I.
 FUZZ_LIB   := $(filter-out src/platform/posix/terminal_curses.cpp src/editor/main.cpp, \
                 $(wildcard src/platform/*.cpp src/platform/posix/*.cpp src/console/*.cpp \
-                           src/toolkit/*.cpp src/database/*.cpp src/editor/*.cpp))
+                           src/toolkit/*.cpp src/database/*.cpp src/batch/*.cpp \
+                           src/editor/*.cpp))
 
 fuzz:
 	@if command -v clang++ >/dev/null 2>&1; then \

@@ -1,7 +1,7 @@
-#include "editor/batch_check.h"
+#include "batch/batch_check.h"
 
 #include "database/player_fields.h"
-#include "editor/batch_records.h"
+#include "batch/batch_records.h"
 
 namespace rod {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/batch_export.h"
+#include "batch/batch_export.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "console/color_codes.h"
 #include "database/player_fields.h"
-#include "editor/batch_records.h"
+#include "batch/batch_records.h"
 #include "platform/cp437.h"
 
 namespace rod {

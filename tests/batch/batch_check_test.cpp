@@ -1,5 +1,5 @@
 // The check: its findings on the odd records and at each field's bounds, and its exit codes.
-#include "editor/batch_check.h"
+#include "batch/batch_check.h"
 
 #include <gtest/gtest.h>
 
