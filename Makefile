@@ -9,9 +9,10 @@ DESTDIR ?=
 DEPS       = SKIP_DEPS="$(SKIP_DEPS)" sh tools/ensure_packages.sh
 CONFIGURE  = cmake -S . -B $(BUILD) >/dev/null
 BUILD_TREE = $(CONFIGURE) && cmake --build $(BUILD) -j $(JOBS)
-# `make build` and `make run` build the program, the demo tool and the manual that `make
-# install` installs beside the program; the tests are built by `make test`.
-PROGRAM_TARGETS = rodededa make_demo manual
+# `make build` and `make run` build the program, the demo tool, and the manual, copyright
+# file and Debian changelog that `make install` installs beside the program; the tests are
+# built by `make test`.
+PROGRAM_TARGETS = rodededa make_demo manual debian_documents
 
 .PHONY: all build run test install package picture bench fuzz clean
 
