@@ -64,8 +64,7 @@ int LockedOpen(const std::string& path) {
 void SearchForNobody(const std::string& igm_directory) {
   PosixFileSystem files;
   ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
+  Machine machine(terminal);
   Database database(files);
   database.IgmDirectory = igm_directory;
   Editor editor(machine, database);

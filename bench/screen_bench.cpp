@@ -18,8 +18,7 @@ std::string* g_igm_directory = nullptr;
 void BM_DrawRecordScreen(benchmark::State& state) {
   PosixFileSystem files;
   ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
+  Machine machine(terminal);
   Database database(files);
   database.IgmDirectory = *g_igm_directory;
   database.CurrentRecord = SamplePlayer(7);

@@ -9,7 +9,6 @@
 
 #include "demo_module.h"
 #include "editor/startup.h"
-#include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/posix_file_system.h"
 #include "platform/program_exit.h"
@@ -27,8 +26,7 @@ std::optional<rod::Screen> FirstRecordScreen() {
   const rod::ChangeDirectory into(scratch.path());
   if (!rod::WriteDemoModule(scratch.path())) return std::nullopt;
   rod::ScriptedTerminal terminal;
-  rod::RecordingClock clock;
-  rod::Machine machine(terminal, clock);
+  rod::Machine machine(terminal);
   rod::PosixFileSystem files;
   try {
     rod::RunEditor(machine, files, {});

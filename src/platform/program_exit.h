@@ -7,6 +7,12 @@
 
 namespace rod {
 
+// The exit codes of the ways out that are not errors of a file: Ctrl-C or SIGINT, SIGHUP or
+// a terminal gone away, and SIGTERM.
+constexpr int kInterruptExit = 255;
+constexpr int kHangUpExit = 129;
+constexpr int kTerminateExit = 143;
+
 struct ProgramExit {
   int code = 0;
   std::string report;        // printed after the terminal is restored; may be empty

@@ -9,13 +9,20 @@ void ScriptedTerminal::Present(const Screen& screen) {
   ++presents;
 }
 
-Key ScriptedTerminal::ReadKey() {
+Key ScriptedTerminal::ReadKey(const Screen& screen) {
+  Present(screen);
   if (before_read) before_read();
   if (keys.empty()) throw ScriptEnded{};
   const Key key = keys.front();
   keys.pop_front();
   ++keys_read;
   return key;
+}
+
+void ScriptedTerminal::Wait(const Screen& screen, int milliseconds) {
+  Present(screen);
+  waits.push_back(milliseconds);
+  waited_on.push_back(screen);
 }
 
 ScriptedTerminal& ScriptedTerminal::Push(Key key) {

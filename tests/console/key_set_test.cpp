@@ -12,8 +12,7 @@ constexpr char kCommandKeys[] = "1234567890ABCDEQX][*";
 
 struct Keyboard {
   ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine{terminal, clock};
+  Machine machine{terminal};
 };
 
 TEST(ReadKeyFromSet, SkipsKeysOutsideTheSetAndReturnsTheCapital) {

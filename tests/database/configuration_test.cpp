@@ -28,8 +28,7 @@ struct ConfigurationFixture {
   ChangeDirectory cd{dir.path()};
   PosixFileSystem files;
   ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine{terminal, clock};
+  Machine machine{terminal};
   Database database{files};
 };
 

@@ -381,8 +381,8 @@ TEST(CommandLoop, KeyThreeShowsANoticeAndChangesNothingWithoutDebugMode) {
   run.Keys("3");
   ASSERT_FALSE(run.Run());
 
-  ASSERT_EQ(run.clock.waits, std::vector<int>{3000});
-  const Screen& notice = run.clock.seen[0];
+  ASSERT_EQ(run.terminal.waits, std::vector<int>{3000});
+  const Screen& notice = run.terminal.waited_on[0];
   EXPECT_EQ(notice.RowText(20).substr(0, 67),
             "  The LORD Player Number field is display-only.  I don't see       ");
   EXPECT_EQ(notice.RowText(21).substr(0, 62),
@@ -403,8 +403,8 @@ TEST(CommandLoop, KeyThreeInDebugModeWarnsThenOpensTheNumberBox) {
   run.Keys("3");
   ASSERT_FALSE(run.Run({"/debug"}));
 
-  ASSERT_EQ(run.clock.waits, (std::vector<int>{3000, 3000}));
-  const Screen& warning = run.clock.seen[1];
+  ASSERT_EQ(run.terminal.waits, (std::vector<int>{3000, 3000}));
+  const Screen& warning = run.terminal.waited_on[1];
   const std::string lines[] = {
       "  The LORD Player Number field is display-only.  I don't see ",
       "  a valid reason to allow it to be edited.  3-second delay. ",
@@ -448,7 +448,7 @@ TEST(CommandLoop, OnlyAFirstParameterOfSlashDebugInAnyCaseAllowsTheChange) {
     EditorRun run({BusyPlayer("Nat", "Num")});
     run.Keys("3");
     EXPECT_FALSE(run.Run(c.parameters));
-    EXPECT_EQ(run.clock.waits.size(), c.debug ? 2u : 1u);
+    EXPECT_EQ(run.terminal.waits.size(), c.debug ? 2u : 1u);
     EXPECT_EQ(run.Shows(" LORD Player Number Change "), c.debug);
   }
 }
@@ -491,7 +491,7 @@ TEST(CommandLoop, APasteOnTheRecordScreenRunsNothingAndBeepsOnce) {
   EXPECT_EQ(run.terminal.beeps, 1);
   EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
   EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
-  EXPECT_TRUE(run.clock.waits.empty());
+  EXPECT_TRUE(run.terminal.waits.empty());
   for (const Screen& seen : run.seen) EXPECT_EQ(seen, run.seen.front());
   EXPECT_EQ(run.machine.screen, run.seen.front());
 

@@ -52,7 +52,7 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
     EXPECT_EQ(run.exit.code, 0);
     EXPECT_EQ(run.exit.report, "");
     EXPECT_TRUE(run.exit.keep_screen);
-    EXPECT_EQ(run.clock.waits, std::vector<int>{3000});
+    EXPECT_EQ(run.terminal.waits, std::vector<int>{3000});
     EXPECT_EQ(run.terminal.keys_read, 0);
     EXPECT_FALSE(PathExists(run.dir / "GLIMPLAY.DAX"));
     const std::string lines[] = {
@@ -69,8 +69,8 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
     for (int row = 1; row <= 9; ++row)
       EXPECT_EQ(Trimmed(run.machine.screen, row), lines[row - 1]) << "row " << row;
     EXPECT_EQ(Trimmed(run.machine.screen, 10), "");
-    if (!run.clock.seen.empty()) {
-      EXPECT_EQ(run.clock.seen[0], run.machine.screen) << "all written before the wait";
+    if (!run.terminal.waited_on.empty()) {
+      EXPECT_EQ(run.terminal.waited_on[0], run.machine.screen) << "all written before the wait";
     }
   }
   EditorRun colours;

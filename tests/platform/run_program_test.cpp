@@ -10,8 +10,7 @@ namespace {
 
 TEST(RunProgram, ReturnsTheCodeOrTheExit) {
   ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
+  Machine machine(terminal);
   const ExitResult normal = RunProgram(machine, [](Machine&) { return 0; });
   EXPECT_EQ(normal.code, 0);
   EXPECT_EQ(normal.report, "");

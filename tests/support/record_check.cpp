@@ -8,7 +8,6 @@
 #include "editor/editor_state.h"
 #include "editor/field_table.h"
 #include "editor/record_screen.h"
-#include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/scripted_terminal.h"
 
@@ -103,8 +102,7 @@ std::string CheckRecordBytes(const uint8_t* data, size_t size) {
     return "LordName is not the bytes of its field: " + input;
 
   ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
+  Machine machine(terminal);
   NoFiles files;
   Database database(files);
   Editor editor(machine, database);

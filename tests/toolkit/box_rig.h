@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
@@ -44,8 +43,7 @@ struct BoxRig {
   }
 
   ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine{terminal, clock};
+  Machine machine{terminal};
   Screen before;
 };
 
