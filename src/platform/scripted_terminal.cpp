@@ -37,10 +37,15 @@ ScriptedTerminal& ScriptedTerminal::Type(const std::string& text) {
 
 ScriptedTerminal& ScriptedTerminal::PasteText(std::string_view bytes) {
   KeyDecoder decoder;
-  decoder.Feed(kPasteBegin);
-  decoder.Feed(bytes);
-  decoder.Feed(kPasteEnd);
-  while (decoder.HasEvent()) keys.push_back(decoder.TakeEvent().key);
+  const auto feed = [&](std::string_view part) {
+    decoder.Feed(part);
+    while (decoder.HasEvent()) keys.push_back(decoder.TakeEvent().key);
+  };
+  // In reads of a terminal's size, each taken before the next, as the editor takes them.
+  constexpr size_t kRead = 4096;
+  feed(kPasteBegin);
+  for (size_t at = 0; at < bytes.size(); at += kRead) feed(bytes.substr(at, kRead));
+  feed(kPasteEnd);
   return *this;
 }
 

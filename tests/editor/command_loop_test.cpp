@@ -525,6 +525,42 @@ TEST(CommandLoop, APasteIntoAFieldBoxIsTypedIntoIt) {
   EXPECT_EQ(counted.Text(58, 10, 3), "42 ");
 }
 
+// A paste far longer than any field, in each state the editor can be in: it presses nothing,
+// beeps once where nothing takes text, fills a field once, and the next typed key is a key.
+TEST(CommandLoop, ALongPasteInEveryStateIsTakenWhole) {
+  std::string text;
+  while (text.size() < 100000) text += "Zed ]*Q\r\x1b\x03\x1a\n";
+  std::string field_full;  // the text's first 50 characters, its control bytes dropped
+  while (field_full.size() < 50) field_full += "Zed ]*Q";
+  field_full.resize(50);
+  const struct {
+    const char* state;
+    std::vector<Key> before, after;  // typed keys around the paste
+    int beeps;
+    std::string real_name;  // as stored afterwards
+  } cases[] = {
+      {"the record screen", {}, {}, 1, "Ann Abel"},
+      {"a name field", {CharKey('1')}, {kEnter, kEnter}, 0, field_full},
+      {"a message", {CharKey('4'), CharKey('9'), CharKey('9'), kEnter}, {kEnter, kEsc}, 1,
+       "Ann Abel"},
+      {"a notice", {CharKey('3')}, {}, 1, "Ann Abel"},
+      {"the search question", {CharKey('X'), CharKey('b'), CharKey('e'), CharKey('l'), kEnter},
+       {kEsc, kEnter}, 1, "Ann Abel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    EditorRun run(Three());
+    for (const Key& key : c.before) run.terminal.Push(key);
+    run.terminal.PasteText(text);
+    for (const Key& key : c.after) run.terminal.Push(key);
+    run.Keys("]");
+    ASSERT_FALSE(run.Run());
+    EXPECT_EQ(run.terminal.beeps, c.beeps);
+    EXPECT_EQ(run.StoredRecord(0).RealName.Text(), c.real_name);
+    EXPECT_EQ(run.Text(51, 2, 6), "2 of 3") << "the key after the paste";
+  }
+}
+
 TEST(CommandLoop, TheCommandKeysAreTheFieldKeysThenTheCommands) {
   EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*");
   for (const FieldRow& field : FieldTable())
