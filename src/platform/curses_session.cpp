@@ -71,16 +71,18 @@ ColourMode SetUpColours(UndoStack& undo) {
   undo.Push([] { attrset(A_NORMAL); });
   const bool sixteen = mode != ColourMode::kEight;
   if (COLOR_PAIRS < PairsNeeded(sixteen)) return ColourMode::kNone;
-  const auto colour = [mode](int ansi) {
-    return mode == ColourMode::kDirect ? DirectColour(ansi) : ansi;
-  };
+  const bool direct = mode == ColourMode::kDirect;
+  const auto colour = [direct](int ansi) { return direct ? DirectColour(ansi) : ansi; };
   assume_default_colors(colour(COLOR_WHITE), colour(COLOR_BLACK));
   for (int bg = 0; bg < 8; ++bg) {
     for (int fg = 0; fg < (sixteen ? 16 : 8); ++fg) {
       const int pair = PairNumber(fg, bg, sixteen);
-      if (pair != 0 && init_extended_pair(pair, colour(fg), colour(bg)) != OK) {
-        return ColourMode::kNone;
-      }
+      if (pair == 0) continue;
+      // RGB values need the extended call; palette numbers keep the plain one.
+      const int done = direct ? init_extended_pair(pair, colour(fg), colour(bg))
+                              : init_pair(static_cast<short>(pair), static_cast<short>(fg),
+                                          static_cast<short>(bg));
+      if (done != OK) return ColourMode::kNone;
     }
   }
   return mode;
