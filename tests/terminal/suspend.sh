@@ -11,7 +11,33 @@ tt_demo
 TT_CWD="$demo"
 prompt="ready>"
 tt_start xterm-256color C.UTF-8 env PS1="$prompt " bash --norc --noprofile -i
-tt_wait_for "$prompt" || { fail "no shell prompt"; tt_finish suspend; }
+tt_wait_for "$prompt" || { fail "no shell prompt"; # SIGTSTP during a search over 100,000,000 records (a sparse file, minutes of work) stops the
+# editor between two records with the terminal put back; after fg the search goes on.
+bytes_read() { awk '/^rchar/ { print $2 }' "/proc/$pid/io" 2>/dev/null || echo 0; }
+searching() { [ "$(bytes_read)" -gt "$1" ]; }
+truncate -s 9700000000 "$demo/GLIMPLAY.DAT" || fail "no sparse file"
+tt_keys -l "clear; $BUILD_DIR/rodededa"
+tt_keys Enter
+tt_wait_for "Record Number: 1 of 100000000" || fail "search: no record screen"
+pid="$(editor)"
+tt_keys x
+tt_wait_for "Player Search" || fail "search: no search box"
+tt_keys -l "nobody by this name"
+tt_keys Enter
+tt_wait_until searching 1000000 || fail "search: it did not start"
+kill -TSTP "$pid"
+tt_wait_until stopped || fail "search: SIGTSTP did not stop it"
+[ "$(tt_terminal_state)" = "1 0 0" ] || fail "search: terminal left as $(tt_terminal_state)"
+read_when_stopped="$(bytes_read)"
+tt_keys -l "fg"
+tt_keys Enter
+tt_wait_until searching "$read_when_stopped" || fail "search: it did not go on after fg"
+[ "$(tt_format '#{alternate_on} #{mouse_any_flag}')" = "1 1" ] ||
+  fail "search: the terminal is not set up again"
+kill -TERM "$pid"
+tt_wait_until sh -c "! kill -0 $pid 2>/dev/null" || fail "search: SIGTERM did not end it"
+
+tt_finish suspend; }
 tt_keys -l "$BUILD_DIR/rodededa"
 tt_keys Enter
 tt_wait_for "Record Number: 1 of 20" || { fail "no record screen"; tt_finish suspend; }
