@@ -10,7 +10,7 @@
 #include "demo_module.h"
 #include "editor/startup.h"
 #include "platform/machine.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/program_exit.h"
 #include "platform/scripted_terminal.h"
 #include "scratch_dir.h"

@@ -1,4 +1,4 @@
-#include "platform/curses_session.h"
+#include "platform/posix/curses_session.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
-#include "platform/signals.h"
+#include "platform/posix/signals.h"
 
 namespace rod {
 namespace {

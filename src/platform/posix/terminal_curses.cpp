@@ -1,4 +1,4 @@
-#include "platform/terminal_curses.h"
+#include "platform/posix/terminal_curses.h"
 
 #include <curses.h>
 #include <poll.h>
@@ -17,11 +17,11 @@
 
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
-#include "platform/curses_session.h"
 #include "platform/key_decoder.h"
+#include "platform/posix/curses_session.h"
+#include "platform/posix/signals.h"
 #include "platform/program_exit.h"
 #include "platform/run_program.h"
-#include "platform/signals.h"
 #include "platform/viewport.h"
 
 namespace rod {
