@@ -361,6 +361,13 @@ void KeyDecoder::Queue(const DecodedEvent& event) {
 void KeyDecoder::Decode(bool final) {
   size_t at = 0;
   while (at < pending_.size()) {
+    // Most of a paste is printable ASCII: one key a byte, without the general step.
+    const auto first = static_cast<uint8_t>(pending_[at]);
+    if (paste_ && first >= 0x20 && first < 0x7F) {
+      Queue(DecodedEvent{false, PasteKey(Paste::kChar, first)});
+      ++at;
+      continue;
+    }
     const std::string_view rest = std::string_view(pending_).substr(at);
     if (skip_.kind != SequenceSkip::kNone) {
       if (SkipByte(skip_, static_cast<uint8_t>(rest[0]))) ++at;

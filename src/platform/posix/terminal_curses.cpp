@@ -75,14 +75,16 @@ class CursesTerminal : public Terminal {
     for (;;) {
       while (decoder_.HasEvent()) {
         const DecodedEvent event = decoder_.TakeEvent();
-        if (event.beep) {
+        if (event.key.paste != Paste::kNone) {
+          // While the notice hides the screen, keys would act unseen.
+          if (!TooSmall()) return event.key;
+        } else if (event.beep) {
           Beep();
         } else if (event.key == CharKey(kCtrlZ)) {
           // As the terminal's own suspend character does outside raw mode.
           Show(screen);
           Suspend(SIGTSTP);
         } else if (TooSmall() && event.key != CharKey(keys::kCtrlC)) {
-          // While the notice hides the screen, keys would act unseen.
         } else if (const std::optional<Key> key = OnScreen(event.key)) {
           return *key;
         }
