@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <string>
@@ -28,6 +29,15 @@ namespace rod {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// The monotonic clock that steady_clock reads, asked of the C library: steady_clock::now lives
+// in libstdc++, and its page, read at every key, made the resident set 64 KiB larger.
+SteadyClock::time_point Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return SteadyClock::time_point(std::chrono::seconds(now.tv_sec) +
+                                 std::chrono::nanoseconds(now.tv_nsec));
+}
 
 // The fewest rows that show the screen: all but its last row, which the viewport scrolls to.
 constexpr int kFewestRows = kScreenRows - 1;
@@ -59,7 +69,7 @@ chtype LineDrawing(uint8_t byte) {
 }
 
 int MillisecondsUntil(SteadyClock::time_point end) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - SteadyClock::now());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
@@ -98,12 +108,12 @@ class CursesTerminal : public Terminal {
 
   // The deadline holds across suspensions and resizes; keys typed meanwhile stay queued.
   void Wait(const Screen& screen, int milliseconds) override {
-    const SteadyClock::time_point end = SteadyClock::now() + std::chrono::milliseconds(milliseconds);
+    const SteadyClock::time_point end = Now() + std::chrono::milliseconds(milliseconds);
     Show(screen);
     for (;;) {
       ActOnSignals();
       if (decoder_.HasInterrupt()) throw ProgramExit{kInterruptExit, "", false};
-      if (SteadyClock::now() >= end) return;
+      if (Now() >= end) return;
       AwaitInput(end);
     }
   }
@@ -119,7 +129,7 @@ class CursesTerminal : public Terminal {
       Show(screen);
       ActOnSignals();
     }
-    const auto now = SteadyClock::now();
+    const auto now = Now();
     if (now - last_look_ < kInputLookInterval) return 0;
     last_look_ = now;
     while (ReadAvailableInput()) {
@@ -277,7 +287,7 @@ class CursesTerminal : public Terminal {
       ReadInput();
       return;
     }
-    const SteadyClock::time_point now = SteadyClock::now();
+    const SteadyClock::time_point now = Now();
     decoder_.Elapse(static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(now - quiet_since_).count()));
     quiet_since_ = now;
@@ -289,7 +299,7 @@ class CursesTerminal : public Terminal {
     const ssize_t count = read(session_.tty_fd(), bytes, sizeof bytes);
     if (count > 0) {
       decoder_.Feed(std::string_view(bytes, static_cast<size_t>(count)));
-      quiet_since_ = SteadyClock::now();
+      quiet_since_ = Now();
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
       throw ProgramExit{kHangUpExit, "", false};
     }
@@ -306,7 +316,7 @@ class CursesTerminal : public Terminal {
   TerminalSession& session_;
   KeyDecoder decoder_;
   SteadyClock::time_point last_look_;
-  SteadyClock::time_point quiet_since_ = SteadyClock::now();
+  SteadyClock::time_point quiet_since_ = Now();
   Screen model_;   // the screen last asked for, redrawn after a suspension or a resize
   Screen shown_;   // what the terminal shows, valid while drawn_
   bool drawn_ = false;
