@@ -67,7 +67,7 @@ class EditorRun {
   RecordingFileSystem files{posix};
   ScriptedTerminal terminal;
   Machine machine{terminal};
-  ExitResult exit;
+  ProgramExit exit;
   // The screen the operator saw at every key read, the read that found the keys run out
   // included.
   std::vector<Screen> seen;
