@@ -6,6 +6,7 @@
 #include "console/color_writers.h"
 #include "console/text.h"
 #include "editor/record_screen.h"
+#include "editor/undo.h"
 #include "toolkit/number_box.h"
 #include "toolkit/text_box.h"
 
@@ -13,7 +14,6 @@ namespace rod {
 
 void EditField(Editor& editor, const FieldRow& field) {
   PlayerRecord& record = editor.database.CurrentRecord;
-  const PlayerRecord shown = record;
   // A value the module stored outside the editor's range can be wider than the field's
   // blanks (-16,000 where 16,000 fits), and must not leave a stray digit behind.
   const size_t old_width =
@@ -31,17 +31,21 @@ void EditField(Editor& editor, const FieldRow& field) {
       break;
     }
     case FieldEditorKind::kNumber:
+      // The box answers within the field's bounds, which 32 bits hold.
       SetFieldNumber(record, field.key,
-                     NumberInputBox(editor.machine, 0, 0, field.prompt, field.title,
-                                    FieldNumber(record, field.key), 0, field.upper, true));
+                     static_cast<int32_t>(
+                         NumberInputBox(editor.machine, 0, 0, field.prompt, field.title,
+                                        FieldNumber(record, field.key), 0, field.upper, true)));
       break;
     case FieldEditorKind::kToggle:
       if (record.FairyRescue <= 1) record.FairyRescue = record.FairyRescue == 1 ? 0 : 1;
       break;
   }
-  WriteCurrentRecord(editor.database);
-  // The write-back kept what another process changed meanwhile; the operator must see it.
-  if (DifferElsewhere(record, shown, field.key)) {
+  FieldSet brought_in = WriteChange(editor).brought_in;
+  // The write-back kept what another process changed meanwhile in other fields; the
+  // operator must see it.
+  brought_in.reset(FieldPlace(field));
+  if (brought_in.any()) {
     DrawRecordScreen(editor);
     return;
   }

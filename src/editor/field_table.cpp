@@ -52,6 +52,8 @@ const FieldRow* FindField(char key) {
   return nullptr;
 }
 
+size_t FieldPlace(const FieldRow& field) { return static_cast<size_t>(&field - kFields.data()); }
+
 int32_t FieldNumber(const PlayerRecord& r, char key) {
   switch (UpperCaseChar(key)) {
     case '3': return r.LordPlayerNumber;
@@ -90,16 +92,6 @@ void SetFieldNumber(PlayerRecord& r, char key, int32_t value) {
     case 'E': r.Wisdom = value; break;
     default: break;
   }
-}
-
-bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, char key) {
-  PlayerRecord same = b;
-  switch (UpperCaseChar(key)) {
-    case '1': same.RealName = a.RealName; break;
-    case '2': same.LordName = a.LordName; break;
-    default: SetFieldNumber(same, key, FieldNumber(a, key)); break;
-  }
-  return PackRecord(same) != PackRecord(a);
 }
 
 }  // namespace rod

@@ -31,16 +31,17 @@ struct FieldRow {
   uint8_t blanks;
 };
 
+// The rows stand in the order of the record's fields, so a row's place in the table is its
+// field's place in a FieldSet.
 std::span<const FieldRow> FieldTable();
 // The row of a field key, upper or lower case; nullptr for any other key.
 const FieldRow* FindField(char key);
+// The place of a row of the table, and of its field in a FieldSet.
+size_t FieldPlace(const FieldRow& field);
 
 // A number field's value widened to 32 bits: bytes without sign, 16-bit fields with theirs.
 int32_t FieldNumber(const PlayerRecord& record, char key);
 // Stores the low 8, 16 or all 32 bits, as wide as the field is.
 void SetFieldNumber(PlayerRecord& record, char key, int32_t value);
-// Whether the two records differ in any field but the one of `key`; a name counts whole,
-// with the bytes behind its text.
-bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, char key);
 
 }  // namespace rod

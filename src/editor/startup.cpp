@@ -5,6 +5,7 @@
 #include "console/text.h"
 #include "database/configuration.h"
 #include "editor/command_loop.h"
+#include "editor/notice.h"
 #include "editor/program_info.h"
 #include "platform/ascii_case.h"
 #include "platform/program_exit.h"
@@ -13,8 +14,6 @@
 
 namespace rod {
 namespace {
-
-constexpr int kMissingDatabaseWait = 3000;
 
 [[noreturn]] void MissingDatabase(Editor& editor) {
   ColorConsole& console = editor.console;
@@ -30,7 +29,7 @@ constexpr int kMissingDatabaseWait = 3000;
       "  `!Terminating `0RODEDEDA `!after 3 seconds delay.  ",
   };
   for (const std::string& line : lines) WriteColoredLine(console, line);
-  Wait(editor.machine, kMissingDatabaseWait);
+  WaitOnNotice(editor);
   throw ProgramExit{0, "", true};
 }
 

@@ -464,6 +464,8 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
       {"d", " Gold Found/Lost Change"},
       {"e", " Wisdom Gained/Lost Change"},
       {"x", " Player Search "},
+      {"g", " Record Number "},
+      {"h", " Keys "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -475,8 +477,9 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
   }
 
   EditorRun ignored(Three());
-  ignored.Keys("zZ?fq").Keys({kEnter});
-  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), kF1);
+  // F2 has the scan code of "<", F1 that of ";".
+  ignored.Keys("zZ;<fq").Keys({kEnter});
+  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), ScanKey(keys::kF1 + 1));
   ASSERT_TRUE(ignored.Run());
   EXPECT_EQ(ignored.exit.code, 0);
   EXPECT_EQ(ignored.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
@@ -526,7 +529,7 @@ TEST(CommandLoop, APasteIntoAFieldBoxIsTypedIntoIt) {
 }
 
 TEST(CommandLoop, TheCommandKeysAreTheFieldKeysThenTheCommands) {
-  EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*");
+  EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*UGH?");
   for (const FieldRow& field : FieldTable())
     EXPECT_NE(CommandKeys().find(field.key), std::string::npos) << field.key;
 }

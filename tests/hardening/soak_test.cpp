@@ -378,8 +378,9 @@ class Soak {
   }
 
   void Noise() {
-    static const Key kIgnored[] = {CharKey('z'), CharKey('F'),    kEsc, kEnter, kF1,
-                                   AltKey('o'),  ClickKey(40, 12)};
+    static const Key kIgnored[] = {CharKey('z'),    CharKey('F'), kEsc,
+                                   kEnter,          AltKey('o'),  ScanKey(keys::kF1 + 1),
+                                   ClickKey(40, 12)};
     Push(kIgnored[Below(std::size(kIgnored))]);
     log_ += '~';
   }
