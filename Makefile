@@ -59,9 +59,9 @@ FUZZ_TIME  ?= 30
 FUZZ_DIR   := $(BUILD)/fuzz
 FUZZ_FLAGS := -std=c++20 -O1 -g -Wall -Wextra -Werror -fno-omit-frame-pointer \
               -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc -Itests
-FUZZ_LIB   := $(filter-out src/platform/terminal_curses.cpp src/editor/main.cpp, \
-                $(wildcard src/platform/*.cpp src/console/*.cpp src/toolkit/*.cpp \
-                           src/database/*.cpp src/editor/*.cpp))
+FUZZ_LIB   := $(filter-out src/platform/posix/terminal_curses.cpp src/editor/main.cpp, \
+                $(wildcard src/platform/*.cpp src/platform/posix/*.cpp src/console/*.cpp \
+                           src/toolkit/*.cpp src/database/*.cpp src/editor/*.cpp))
 
 fuzz:
 	@if command -v clang++ >/dev/null 2>&1; then \

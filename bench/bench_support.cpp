@@ -11,8 +11,8 @@
 
 #include "editor/player_search.h"
 #include "platform/ascii_case.h"
-#include "platform/file_lock.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/file_lock.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/scripted_terminal.h"
 
 namespace rod::bench {

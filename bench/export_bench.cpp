@@ -20,7 +20,7 @@
 #include "bench_support.h"
 #include "editor/batch_check.h"
 #include "editor/batch_export.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 
 namespace rod::bench {
 namespace {

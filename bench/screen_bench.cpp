@@ -7,7 +7,7 @@
 
 #include "bench_support.h"
 #include "editor/record_screen.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/scripted_terminal.h"
 
 namespace rod::bench {

@@ -22,7 +22,7 @@
 #include "bench_support.h"
 #include "database/player_database.h"
 #include "platform/ascii_case.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 
 namespace rod::bench {
 namespace {

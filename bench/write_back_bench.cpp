@@ -15,7 +15,7 @@
 
 #include "bench_support.h"
 #include "database/player_database.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 
 namespace rod::bench {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/startup.h"
 #include "platform/clock.h"
 #include "platform/machine.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/program_exit.h"
 #include "platform/scripted_terminal.h"
 #include "scratch_dir.h"

@@ -4,7 +4,7 @@
 
 #include "editor/batch_check.h"
 #include "editor/batch_export.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 
 namespace rod {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "editor/command_line.h"
 #include "editor/startup.h"
-#include "platform/fd_output_stream.h"
-#include "platform/posix_file_system.h"
-#include "platform/terminal_curses.h"
+#include "platform/posix/fd_output_stream.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/terminal_curses.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);

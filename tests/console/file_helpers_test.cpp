@@ -7,7 +7,7 @@
 
 #include "console/text_file.h"
 #include "platform/dos_errors.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"

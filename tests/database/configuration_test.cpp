@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/dos_errors.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/scripted_terminal.h"
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"

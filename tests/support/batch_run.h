@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "support/file_fixture.h"
 
 namespace rod::testing {

@@ -14,7 +14,7 @@
 #include "database/player_record.h"
 #include "platform/clock.h"
 #include "platform/machine.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/run_program.h"
 #include "platform/scripted_terminal.h"
 #include "support/file_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "platform/file_lock.h"
+#include "platform/posix/file_lock.h"
 #include "platform/program_exit.h"
 
 namespace rod::testing {

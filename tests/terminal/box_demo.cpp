@@ -2,7 +2,7 @@
 // the yes/no answer (1 Yes, 2 No), given only once the message box has been closed.
 #include <string>
 
-#include "platform/terminal_curses.h"
+#include "platform/posix/terminal_curses.h"
 #include "toolkit/message_box.h"
 #include "toolkit/yes_no_box.h"
 

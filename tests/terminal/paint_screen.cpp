@@ -14,8 +14,8 @@
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "platform/posix/terminal_curses.h"
 #include "platform/program_exit.h"
-#include "platform/terminal_curses.h"
 
 namespace rod {
 namespace {

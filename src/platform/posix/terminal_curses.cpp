@@ -1,4 +1,4 @@
-#include "platform/terminal_curses.h"
+#include "platform/posix/terminal_curses.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -23,10 +23,10 @@
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
+#include "platform/posix/signals.h"
+#include "platform/posix/system_clock.h"
 #include "platform/program_exit.h"
 #include "platform/run_program.h"
-#include "platform/signals.h"
-#include "platform/system_clock.h"
 
 namespace rod {
 namespace {

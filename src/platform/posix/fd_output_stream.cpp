@@ -1,4 +1,4 @@
-#include "platform/fd_output_stream.h"
+#include "platform/posix/fd_output_stream.h"
 
 #include <unistd.h>
 

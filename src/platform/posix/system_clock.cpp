@@ -1,10 +1,10 @@
-#include "platform/system_clock.h"
+#include "platform/posix/system_clock.h"
 
 #include <poll.h>
 
 #include <chrono>
 
-#include "platform/signals.h"
+#include "platform/posix/signals.h"
 
 namespace rod {
 

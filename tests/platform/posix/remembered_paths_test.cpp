@@ -1,6 +1,6 @@
 // What the lookup promises on real directories: a name leads where a fresh lookup would,
 // and follows renames and deletions at the next operation.
-#include "platform/remembered_paths.h"
+#include "platform/posix/remembered_paths.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "platform/dos_errors.h"
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "support/file_fixture.h"
 
 namespace rod {

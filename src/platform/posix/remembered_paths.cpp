@@ -1,4 +1,4 @@
-#include "platform/remembered_paths.h"
+#include "platform/posix/remembered_paths.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 
 #include "platform/dos_errors.h"
 #include "platform/dos_path.h"
-#include "platform/file_lock.h"
+#include "platform/posix/file_lock.h"
 
 namespace rod {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "platform/remembered_paths.h"
+#include "platform/posix/remembered_paths.h"
 
 namespace rod {
 
