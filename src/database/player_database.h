@@ -54,8 +54,8 @@ struct WriteBack {
 // Under one lock: reads the record at CurrentIndex as it is now, takes from CurrentRecord
 // the fields the operator changed since LastKnownRecord (with kFileWins only those the file
 // still holds as LastKnownRecord has them), keeps every other field as the file has it, and
-// writes the record back. CurrentRecord and LastKnownRecord then hold what
-// was written. A record that is no longer whole in the file is not written: error 100.
+// writes the record back. CurrentRecord and LastKnownRecord then hold what was written. A
+// record that is no longer whole in the file is not written: error 100.
 WriteBack WriteCurrentRecord(Database& database, BothChanged both = BothChanged::kOursWins);
 void ReadSearchRecord(Database& database, uint64_t index);
 // The number of whole records; 1 when the file is missing.
