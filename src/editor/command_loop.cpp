@@ -12,6 +12,7 @@
 #include "editor/record_screen.h"
 #include "editor/reset_stats.h"
 #include "editor/undo.h"
+#include "toolkit/message_box.h"
 
 namespace rod {
 namespace {
@@ -57,6 +58,14 @@ void ResetCommand(Editor& editor) {
   if (WriteChange(editor).brought_in.any()) DrawRecordScreen(editor);
 }
 
+// The field keys, the fairy toggle among them, the player number where /DEBUG lets it be
+// changed, and the reset.
+bool WouldWrite(const Editor& editor, char key) {
+  if (key == '*') return true;
+  if (key == '3') return editor.DebugMode;
+  return FindField(key) != nullptr;
+}
+
 }  // namespace
 
 std::string CommandKeys() {
@@ -70,6 +79,11 @@ void RunCommandLoop(Editor& editor) {
   const std::string command_keys = CommandKeys();
   for (;;) {
     const char key = ReadKeyFromSet(editor.machine, command_keys);
+    if (editor.database.ReadOnly && WouldWrite(editor, key)) {
+      MessageBox(editor.machine, " Read-Only ",
+                 "RODEDEDA was started with --read-only:|nothing can be changed.");
+      continue;
+    }
     if (const FieldRow* field = FindField(key)) {
       if (key == '3') {
         PlayerNumberCommand(editor, *field);

@@ -12,13 +12,16 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (rod::IsCommandLineOption(parameters)) {
+  const rod::CommandLine command = rod::ParseCommandLine(parameters);
+  rod::PosixFileSystem files;
+  if (rod::MayAnswer(command)) {
     rod::FdOutputStream out(STDOUT_FILENO);
     rod::FdOutputStream err(STDERR_FILENO);
     err.setf(std::ios::unitbuf);
-    return rod::RunCommandLineOption(parameters, {out, err, RODEDEDA_VERSION}).value_or(0);
+    if (const std::optional<int> code =
+            rod::RunCommandLine(command, files, {out, err, RODEDEDA_VERSION}))
+      return *code;
   }
-  rod::PosixFileSystem files;
   return rod::RunWithTerminal(
-      [&](rod::Machine& machine) { return rod::RunEditor(machine, files, parameters); });
+      [&](rod::Machine& machine) { return rod::RunEditor(machine, files, command.start); });
 }

@@ -13,7 +13,7 @@ WriteBack WriteChange(Editor& editor);
 // with the value the file held before it, through the merging write under one lock. A field
 // the file no longer holds as the change wrote it (the game changed it since) stays as the
 // file has it, and a box names it. The undo itself is not remembered. Nothing to undo: a
-// beep.
+// beep; so always under --read-only, where no change is ever written.
 void UndoLastChange(Editor& editor);
 
 }  // namespace rod

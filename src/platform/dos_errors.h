@@ -17,5 +17,7 @@ constexpr int kDosWriteError = 101;  // a record or line that cannot be written 
 
 // The DOS error for a failed open, seek, size, truncate, delete or close.
 int DosErrorFromErrno(int error_number);
+// What a DOS error number means, in lower case, as "path not found".
+const char* DosErrorMeaning(int dos_error);
 
 }  // namespace rod

@@ -217,6 +217,17 @@ TEST(Undo, GoesToTheRecordOfTheChangeAndWritesItOnce) {
   EXPECT_TRUE(run.Shows("Real Name    : Cy Crane"));
 }
 
+// Under --read-only every change is refused, so U finds nothing to undo; G still goes.
+TEST(Undo, UnderReadOnlyThereIsNothingToUndo) {
+  EditorRun run(Three());
+  run.Keys("C").Keys({kEnter}).Keys("7").Keys({kEnter}).Keys("UG3").Keys({kEnter});
+  ASSERT_FALSE(run.Run({"--read-only"}));
+  EXPECT_EQ(run.terminal.beeps, 1);
+  EXPECT_EQ(run.DatabaseBytes(), RecordFileBytes(Three()));
+  EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'R', 2}}));
+  EXPECT_TRUE(run.Shows("Record Number: 3 of 3"));
+}
+
 // The last thousand changes are taken back, newest first; the one before them is forgotten.
 TEST(Undo, TheLastThousandChangesAreTakenBack) {
   EditorRun run(Three());

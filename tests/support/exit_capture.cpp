@@ -1,12 +1,12 @@
 #include "support/exit_capture.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
 
-#include "platform/posix/file_lock.h"
 #include "platform/program_exit.h"
 
 namespace rod::testing {
@@ -56,7 +56,17 @@ CapturedExit CaptureExitInChild(const std::function<void()>& action) {
   return result;
 }
 
-ChildHoldingLock::ChildHoldingLock(const std::string& path) {
+CapturedExit CaptureExitAsReader(const std::function<void()>& action) {
+  return CaptureExitInChild([&] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(253);
+    action();
+  });
+}
+
+ChildHoldingLock::ChildHoldingLock(const std::string& path, LockKind kind) {
   int ready[2], release[2];
   if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("pipe failed");
   child_ = fork();
@@ -64,8 +74,8 @@ ChildHoldingLock::ChildHoldingLock(const std::string& path) {
   if (child_ == 0) {
     close(ready[0]);
     close(release[1]);
-    const int fd = open(path.c_str(), O_RDWR);
-    const char ok = (fd >= 0 && LockWholeFile(fd) == 0) ? 'y' : 'n';
+    const int fd = open(path.c_str(), kind == LockKind::kExclusive ? O_RDWR : O_RDONLY);
+    const char ok = (fd >= 0 && LockWholeFile(fd, kind) == 0) ? 'y' : 'n';
     const ssize_t ignored = write(ready[1], &ok, 1);
     (void)ignored;
     char byte;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/posix/file_lock.h"
+
 namespace rod::testing {
 
 struct CapturedExit {
@@ -19,11 +21,16 @@ struct CapturedExit {
 
 CapturedExit CaptureExit(const std::function<void()>& action);
 CapturedExit CaptureExitInChild(const std::function<void()>& action);
+// As CaptureExitInChild, in a child that has no right to write a file it does not own: as
+// root it first becomes the user nobody, so that permission bits hold for it. `action` must
+// only use what nobody may read.
+CapturedExit CaptureExitAsReader(const std::function<void()>& action);
 
-// Another process holding the exclusive lock on a file, as a running module would.
+// Another process holding a lock on a file: the exclusive one, as a running module would, or
+// a shared one, as another reader.
 class ChildHoldingLock {
  public:
-  explicit ChildHoldingLock(const std::string& path);
+  explicit ChildHoldingLock(const std::string& path, LockKind kind = LockKind::kExclusive);
   ~ChildHoldingLock();
   ChildHoldingLock(const ChildHoldingLock&) = delete;
   ChildHoldingLock& operator=(const ChildHoldingLock&) = delete;
