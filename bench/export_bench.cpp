@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "editor/batch_check.h"
-#include "editor/batch_export.h"
+#include "batch/batch_check.h"
+#include "batch/batch_export.h"
 #include "platform/posix/posix_file_system.h"
 
 namespace rod::bench {

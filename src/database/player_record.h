@@ -59,10 +59,10 @@ using RecordBytes = std::array<uint8_t, kRecordSize>;
 PlayerRecord UnpackRecord(const RecordBytes& bytes);
 RecordBytes PackRecord(const PlayerRecord& record);
 
-constexpr size_t kFieldCount = 15;
+constexpr size_t kPlayerFieldCount = 15;
 // Fields of a record by their place in the file's order: RealName is 0, Wisdom 14. A field
 // counts whole, a name with its length byte and every character byte behind it.
-using FieldSet = std::bitset<kFieldCount>;
+using FieldSet = std::bitset<kPlayerFieldCount>;
 
 // The fields in which the two records differ.
 FieldSet DifferingFields(const RecordBytes& a, const RecordBytes& b);

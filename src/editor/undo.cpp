@@ -16,17 +16,17 @@ constexpr char kKeptText[] =
     "These fields were changed in the file since, and keep the file's values:";
 
 // "(D) Gold Found": the field's label as the record screen shows it, without the colon.
-std::string Caption(Editor& editor, const FieldRow& field) {
-  const std::string label = StripColorCodes(editor.console, field.label);
+std::string Caption(const Editor& editor, const FieldRow& row) {
+  const std::string label = StripColorCodes(row.label, editor.console.TranslateColorCodes);
   const std::string name = label.substr(0, label.find(':'));
   return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
 // One line for the heading, then one for each field.
-std::string KeptText(Editor& editor, const FieldSet& kept) {
+std::string KeptText(const Editor& editor, const FieldSet& kept) {
   std::string text = kKeptText;
-  for (const FieldRow& field : FieldTable())
-    if (kept[FieldPlace(field)]) text += "|" + Caption(editor, field);
+  for (const FieldRow& row : FieldTable())
+    if (kept[FieldPlace(*row.field)]) text += "|" + Caption(editor, row);
   return text;
 }
 

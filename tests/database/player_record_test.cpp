@@ -101,7 +101,7 @@ TEST(PlayerRecord, FieldsDifferAndAreTakenWhole) {
   }
   EXPECT_EQ(DifferingFields(base, base), FieldSet{});
   const RecordBytes zero{};
-  EXPECT_EQ(DifferingFields(base, zero).count(), kFieldCount);
+  EXPECT_EQ(DifferingFields(base, zero).count(), kPlayerFieldCount);
   EXPECT_EQ(TakeFields(base, zero, FieldSet{}.set()), zero);
 }
 

@@ -61,7 +61,7 @@ TEST(GoToRecord, TheBoxOffersTheCurrentRecordAndRefusesOthersOutOfRange) {
   for (const char* typed : {"0", "4"}) {
     SCOPED_TRACE(typed);
     EditorRun run(Three());
-    run.Keys("G").Keys(typed).Keys({kEnter, kEnter});
+    run.Keys("G").Keys(typed).Keys({kEnterKey, kEnterKey});
     EXPECT_FALSE(run.Run());
     EXPECT_TRUE(run.Saw(" Validation Error "));
     EXPECT_TRUE(run.Saw("Error value must be in the range 1 to 3"));
@@ -74,7 +74,7 @@ TEST(GoToRecord, TheBoxOffersTheCurrentRecordAndRefusesOthersOutOfRange) {
 
 TEST(GoToRecord, EscStaysOnTheRecordAndPutsTheScreenBack) {
   EditorRun run(Three());
-  run.Keys("]G3").Keys({kEsc});
+  run.Keys("]G3").Keys({kEscKey});
   ASSERT_FALSE(run.Run());
   EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}, {'R', 1}}));
   EXPECT_EQ(run.machine.screen, run.seen[1]);

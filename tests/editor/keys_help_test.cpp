@@ -26,10 +26,10 @@ TEST(KeysHelp, OpensFromEachKeyAndPutsTheScreenBack) {
     Key open;
     Key close;
   } cases[] = {
-      {"F1, Esc", kF1, kEsc},
-      {"?, Enter", CharKey('?'), kEnter},
-      {"H, Esc", CharKey('H'), kEsc},
-      {"h, Enter", CharKey('h'), kEnter},
+      {"F1, Esc", kF1Key, kEscKey},
+      {"?, Enter", CharKey('?'), kEnterKey},
+      {"H, Esc", CharKey('H'), kEscKey},
+      {"h, Enter", CharKey('h'), kEnterKey},
       {"?, Alt+O", CharKey('?'), AltKey('o')},
   };
   for (const Case& c : cases) {

@@ -196,7 +196,7 @@ TEST(Undo, TheNoticeNamesTheFieldsKeptAndClosesOntoTheRecord) {
     r.Gems = 300;
     testing::PatchFile(closed.DatabaseFile(), 0, ToString(PackRecord(r)));
   });
-  closed.Keys("C7\rU").Keys({kEnter});
+  closed.Keys("C7\rU").Keys({kEnterKey});
   ASSERT_FALSE(closed.Run());
   EXPECT_FALSE(closed.Shows(" Undo "));
   EXPECT_EQ(closed.Text(58, 10, 4), "300 ");
@@ -220,7 +220,7 @@ TEST(Undo, GoesToTheRecordOfTheChangeAndWritesItOnce) {
 // Under --read-only every change is refused, so U finds nothing to undo; G still goes.
 TEST(Undo, UnderReadOnlyThereIsNothingToUndo) {
   EditorRun run(Three());
-  run.Keys("C").Keys({kEnter}).Keys("7").Keys({kEnter}).Keys("UG3").Keys({kEnter});
+  run.Keys("C").Keys({kEnterKey}).Keys("7").Keys({kEnterKey}).Keys("UG3").Keys({kEnterKey});
   ASSERT_FALSE(run.Run({"--read-only"}));
   EXPECT_EQ(run.terminal.beeps, 1);
   EXPECT_EQ(run.DatabaseBytes(), RecordFileBytes(Three()));
