@@ -20,7 +20,7 @@
 #include "bench_support.h"
 #include "editor/batch_check.h"
 #include "editor/batch_export.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 
 namespace rod::bench {
 namespace {
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   MakeModule(few, kFewRecords);
   std::filesystem::current_path(many);
 
-  rod::PosixFileSystem files;
+  rod::SystemFileSystem files;
   std::ofstream null("/dev/null");
   std::ostringstream errors;
   std::vector<double> search, csv, json, check;

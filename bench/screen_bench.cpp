@@ -7,8 +7,8 @@
 
 #include "bench_support.h"
 #include "editor/record_screen.h"
-#include "platform/posix/posix_file_system.h"
 #include "platform/scripted_terminal.h"
+#include "platform/system.h"
 
 namespace rod::bench {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 std::string* g_igm_directory = nullptr;
 
 void BM_DrawRecordScreen(benchmark::State& state) {
-  PosixFileSystem files;
+  SystemFileSystem files;
   ScriptedTerminal terminal;
   RecordingClock clock;
   Machine machine(terminal, clock);

@@ -11,9 +11,9 @@
 #include "editor/startup.h"
 #include "platform/clock.h"
 #include "platform/machine.h"
-#include "platform/posix/posix_file_system.h"
 #include "platform/program_exit.h"
 #include "platform/scripted_terminal.h"
+#include "platform/system.h"
 #include "scratch_dir.h"
 #include "screen_svg.h"
 
@@ -29,7 +29,7 @@ std::optional<rod::Screen> FirstRecordScreen() {
   rod::ScriptedTerminal terminal;
   rod::RecordingClock clock;
   rod::Machine machine(terminal, clock);
-  rod::PosixFileSystem files;
+  rod::SystemFileSystem files;
   try {
     rod::RunEditor(machine, files, {});
   } catch (const rod::ScriptEnded&) {

@@ -4,7 +4,6 @@
 
 #include "editor/batch_check.h"
 #include "editor/batch_export.h"
-#include "platform/posix/posix_file_system.h"
 
 namespace rod {
 namespace {
@@ -39,36 +38,37 @@ constexpr std::string_view kUsage =
     "\n"
     "The manual: man rodededa\n";
 
-int ShowUsage(const std::vector<std::string>&, const CommandLineOutput& output) {
+int ShowUsage(const std::vector<std::string>&, FileSystem&, const CommandLineOutput& output) {
   output.out << kUsage;
   return 0;
 }
 
-int ShowVersion(const std::vector<std::string>&, const CommandLineOutput& output) {
+int ShowVersion(const std::vector<std::string>&, FileSystem&, const CommandLineOutput& output) {
   output.out << "rodededa " << output.version << "\n";
   return 0;
 }
 
-int ExportOption(const std::vector<std::string>& parameters, const CommandLineOutput& output) {
+int ExportOption(const std::vector<std::string>& parameters, FileSystem& files,
+                 const CommandLineOutput& output) {
   const std::optional<ExportFormat> format =
       parameters.size() > 1 ? ExportFormatNamed(parameters[1]) : std::nullopt;
   if (!format) {
     output.err << "rodededa: --export needs a format, csv or json\n";
     return kUsageError;
   }
-  PosixFileSystem files;
   return ExportPlayers(files, *format, output.out, output.err);
 }
 
-int CheckOption(const std::vector<std::string>&, const CommandLineOutput& output) {
-  PosixFileSystem files;
+int CheckOption(const std::vector<std::string>&, FileSystem& files,
+                const CommandLineOutput& output) {
   return CheckDatabase(files, output.out, output.err);
 }
 
 // An option gets the whole command line, for the arguments that may follow it.
 struct Option {
   std::string_view name;
-  int (*run)(const std::vector<std::string>& parameters, const CommandLineOutput& output);
+  int (*run)(const std::vector<std::string>& parameters, FileSystem& files,
+             const CommandLineOutput& output);
 };
 
 constexpr std::array kOptions = {
@@ -93,10 +93,10 @@ bool IsCommandLineOption(const std::vector<std::string>& parameters) {
 }
 
 std::optional<int> RunCommandLineOption(const std::vector<std::string>& parameters,
-                                        const CommandLineOutput& output) {
+                                        FileSystem& files, const CommandLineOutput& output) {
   const Option* option = FindOption(parameters);
   if (option == nullptr) return std::nullopt;
-  const int code = option->run(parameters, output);
+  const int code = option->run(parameters, files, output);
   if (output.out.flush()) return code;
   output.err << "rodededa: " << option->name << ": cannot write to standard output\n";
   return 1;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace rod {
 
 struct CommandLineOutput {
@@ -22,9 +24,9 @@ struct CommandLineOutput {
 bool IsCommandLineOption(const std::vector<std::string>& parameters);
 
 // The exit code of the option that `parameters` (those after the program's name) name,
-// after it has run; nothing when the editor is to start. An option whose text cannot be
+// after it has run on `files`; nothing when the editor is to start. An option whose text cannot be
 // written ends with 1, since a packager's script must not take a lost text for an answer.
 std::optional<int> RunCommandLineOption(const std::vector<std::string>& parameters,
-                                        const CommandLineOutput& output);
+                                        FileSystem& files, const CommandLineOutput& output);
 
 }  // namespace rod

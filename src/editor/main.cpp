@@ -1,24 +1,20 @@
 // RODEDEDA: the player database editor for the Glimmerfen module of LORD.
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include "editor/command_line.h"
 #include "editor/startup.h"
-#include "platform/posix/fd_output_stream.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/terminal_curses.h"
+#include "platform/system.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> parameters = rod::ProgramParameters(argc, argv);
+  rod::SystemFileSystem files;
   if (rod::IsCommandLineOption(parameters)) {
-    rod::FdOutputStream out(STDOUT_FILENO);
-    rod::FdOutputStream err(STDERR_FILENO);
+    rod::StandardStream out(rod::kStandardOutput);
+    rod::StandardStream err(rod::kStandardError);
     err.setf(std::ios::unitbuf);
-    return rod::RunCommandLineOption(parameters, {out, err, RODEDEDA_VERSION}).value_or(0);
+    return rod::RunCommandLineOption(parameters, files, {out, err, RODEDEDA_VERSION}).value_or(0);
   }
-  rod::PosixFileSystem files;
   return rod::RunWithTerminal(
       [&](rod::Machine& machine) { return rod::RunEditor(machine, files, parameters); });
 }

@@ -5,7 +5,7 @@
 
 #include "platform/ascii_case.h"
 #include "platform/dos_errors.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
@@ -35,12 +35,12 @@ struct DatabaseFixture {
   }
 
   ScratchDir dir;
-  PosixFileSystem files;
+  SystemFileSystem files;
   Database database{files};
 };
 
 TEST(PlayerDatabase, ComposesTheUpperCasedPathFromTheDirectoryAsItIs) {
-  PosixFileSystem files;
+  SystemFileSystem files;
   Database database(files);
   struct Case {
     std::string directory;

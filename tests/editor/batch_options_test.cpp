@@ -37,7 +37,7 @@ std::vector<std::string> Parameters(const std::string& mode) {
 // The mode through the command line, in the run's directory and on its streams.
 std::optional<int> RunOption(BatchRun& run, const std::vector<std::string>& parameters,
                              std::ostream& out) {
-  return RunCommandLineOption(parameters, {out, run.err, "9.8.7"});
+  return RunCommandLineOption(parameters, run.files, {out, run.err, "9.8.7"});
 }
 
 // The mode called directly, on a file system of the test's choosing.

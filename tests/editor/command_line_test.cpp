@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
+
 namespace rod {
 namespace {
 
@@ -19,7 +21,8 @@ struct Answer {
 Answer Ask(const std::vector<std::string>& parameters) {
   std::ostringstream out, err;
   Answer answer;
-  answer.code = RunCommandLineOption(parameters, {out, err, "9.8.7"});
+  SystemFileSystem files;
+  answer.code = RunCommandLineOption(parameters, files, {out, err, "9.8.7"});
   answer.out = out.str();
   answer.err = err.str();
   return answer;
@@ -78,7 +81,8 @@ TEST(CommandLine, AnUnwritableTextEndsWithOneAndSaysSo) {
   for (const char* option : {"--help", "--version"}) {
     std::ostream lost(nullptr);  // every write fails, as on a full disk or a closed pipe
     std::ostringstream err;
-    EXPECT_EQ(RunCommandLineOption({option}, {lost, err, "1"}), 1) << option;
+    SystemFileSystem files;
+    EXPECT_EQ(RunCommandLineOption({option}, files, {lost, err, "1"}), 1) << option;
     EXPECT_EQ(err.str(),
               std::string("rodededa: ") + option + ": cannot write to standard output\n");
   }

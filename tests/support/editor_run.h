@@ -14,9 +14,9 @@
 #include "database/player_record.h"
 #include "platform/clock.h"
 #include "platform/machine.h"
-#include "platform/posix/posix_file_system.h"
 #include "platform/run_program.h"
 #include "platform/scripted_terminal.h"
+#include "platform/system.h"
 #include "support/file_fixture.h"
 #include "support/recording_file_system.h"
 
@@ -78,8 +78,8 @@ class EditorRun {
   bool Saw(const std::string& text) const;
 
   ScratchDir dir;
-  PosixFileSystem posix;
-  RecordingFileSystem files{posix};
+  SystemFileSystem system;
+  RecordingFileSystem files{system};
   ScriptedTerminal terminal;
   WatchingClock clock{terminal};
   Machine machine{terminal, clock};
