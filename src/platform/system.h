@@ -6,6 +6,17 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include "platform/windows/console_terminal.h"
+#include "platform/windows/handle_output_stream.h"
+#include "platform/windows/windows_file_system.h"
+#include "platform/windows/windows_process.h"
+
+namespace rod {
+using SystemFileSystem = WindowsFileSystem;
+using StandardStream = HandleOutputStream;
+}  // namespace rod
+#else
 #include "platform/posix/fd_output_stream.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/terminal_curses.h"
@@ -21,3 +32,4 @@ inline std::vector<std::string> ProgramParameters(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 }  // namespace rod
+#endif

@@ -1,7 +1,9 @@
 #include "database/player_database.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "platform/ascii_case.h"
 #include "platform/dos_errors.h"
@@ -9,6 +11,7 @@
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
+#include "support/linux_only.h"
 #include "support/record_fixture.h"
 
 namespace rod {
@@ -179,6 +182,9 @@ TEST(PlayerDatabase, ALockHeldByAnotherProcessIsRefused) {
 }
 
 TEST(PlayerDatabase, AFileSizeLimitMakesTheWriteError101) {
+#ifdef _WIN32
+  SKIP_ON_WINDOWS("a file-size limit (setrlimit) in a forked child");
+#else
   DatabaseFixture fixture(PatternFile(3));
   const testing::CapturedExit result = testing::CaptureExitInChild([&] {
     const rlimit limit{200, 200};
@@ -189,6 +195,7 @@ TEST(PlayerDatabase, AFileSizeLimitMakesTheWriteError101) {
   EXPECT_EQ(result.code, kDosWriteError);
   EXPECT_EQ(result.report, fixture.report("WriteCurrentRecord", kDosWriteError));
   EXPECT_EQ(ReadFile(fixture.file()).size(), 3u * 97);
+#endif
 }
 
 TEST(PlayerDatabase, EveryFailingStepEndsTheProgramWithItsError) {

@@ -1,15 +1,46 @@
 #include "support/exit_capture.h"
 
+#include <stdexcept>
+
+#include "platform/program_exit.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/windows/windows_text.h"
+#else
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
 #include "platform/posix/file_lock.h"
-#include "platform/program_exit.h"
+#endif
 
 namespace rod::testing {
+
+CapturedExit CaptureExit(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ProgramExit& exit) {
+    return {exit.code, exit.report};
+  }
+  return {};
+}
+
+#ifdef _WIN32
+
+// Share modes belong to each open, not to a process: a handle of the test's own that denies
+// sharing refuses the program's opens exactly as another program's would.
+ChildHoldingLock::ChildHoldingLock(const std::string& path) {
+  handle_ = CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("could not hold " + path);
+}
+
+ChildHoldingLock::~ChildHoldingLock() { CloseHandle(handle_); }
+
+#else
+
 namespace {
 
 // The exclusive lock on the whole file, as the editor takes it, waiting for it to be free.
@@ -21,15 +52,6 @@ bool WaitForWholeFileLock(int fd) {
 }
 
 }  // namespace
-
-CapturedExit CaptureExit(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ProgramExit& exit) {
-    return {exit.code, exit.report};
-  }
-  return {};
-}
 
 CapturedExit CaptureExitInChild(const std::function<void()>& action) {
   int fds[2];
@@ -107,5 +129,7 @@ void WriteInAnotherProcess(const std::string& path, uint64_t offset, const std::
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error("the other process could not write " + path);
 }
+
+#endif
 
 }  // namespace rod::testing

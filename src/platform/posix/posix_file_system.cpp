@@ -12,6 +12,7 @@
 
 #include "platform/dos_errors.h"
 #include "platform/dos_path.h"
+#include "platform/posix/errno_errors.h"
 #include "platform/posix/file_lock.h"
 
 namespace rod {

@@ -1,6 +1,8 @@
-#include "platform/dos_errors.h"
+#include "platform/posix/errno_errors.h"
 
 #include <cerrno>
+
+#include "platform/dos_errors.h"
 
 namespace rod {
 namespace {
