@@ -57,7 +57,7 @@ PlayerRecord SamplePlayer(int number) {
 int LockedOpen(const std::string& path) {
   const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) std::abort();
-  if (LockWholeFile(fd) != 0) std::abort();
+  if (LockWholeFile(fd, LockKind::kExclusive) != 0) std::abort();
   return fd;
 }
 

@@ -3,12 +3,28 @@
 // Running it again puts the demo back as it was.
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "demo_module.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: make_demo DIR\n"
+    "Writes DIR/GLIMPLAY.DAT with invented players and DIR/RODEDEDA.CFG naming DIR,\n"
+    "creating DIR when needed; run it again to put the demo back as it was.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // A DIR beginning with "-" is an option mistyped or asked for (--help), never a directory.
+  if (argc == 2 && argv[1][0] == '-') {
+    const bool asked = std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h";
+    std::fputs(kUsage, asked ? stdout : stderr);
+    return asked ? 0 : 2;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: make_demo DIR\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::error_code error;

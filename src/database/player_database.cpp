@@ -1,6 +1,7 @@
 #include "database/player_database.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "console/file_helpers.h"
 #include "console/text.h"
@@ -26,23 +27,26 @@ RecordBytes ReadWholeRecord(Database& database, int handle, uint64_t index, cons
   return bytes;
 }
 
+uint8_t ReadingMode(const Database& database) {
+  return database.ReadOnly ? DatabaseReadMode : DatabaseOpenMode;
+}
+
 RecordBytes ReadRecord(Database& database, uint64_t index, const char* operation) {
   ComposeDatabasePath(database);
   OpenFile file(database.files);
-  Check(file.Open(database.DatabasePath, DatabaseOpenMode), operation, database);
+  Check(file.Open(database.DatabasePath, ReadingMode(database)), operation, database);
   const RecordBytes bytes = ReadWholeRecord(database, file.handle(), index, operation);
   Check(file.Close(), operation, database);
   return bytes;
 }
 
-// The file's length in bytes; nothing when `missing_ok` and no entry of its name exists.
-std::optional<uint64_t> Length(Database& database, const char* operation, bool missing_ok) {
+// The file's length in bytes; nothing when no entry of its name exists.
+std::optional<uint64_t> Length(Database& database, const char* operation) {
   OpenFile file(database.files);
-  const int opened = file.Open(database.DatabasePath, DatabaseOpenMode);
+  const int opened = file.Open(database.DatabasePath, ReadingMode(database));
   // Whether the file exists is asked only when it cannot be opened, with the same answers as
   // asking first; a search, which counts after every record, then pays no extra call.
-  if (opened != 0 && missing_ok && !FileExists(database.files, database.DatabasePath))
-    return std::nullopt;
+  if (opened != 0 && !FileExists(database.files, database.DatabasePath)) return std::nullopt;
   Check(opened, operation, database);
   uint64_t bytes = 0;
   Check(database.files.Size(file.handle(), &bytes), operation, database);
@@ -68,8 +72,24 @@ void ReadSearchRecord(Database& database, uint64_t index) {
   database.SearchRecord = UnpackRecord(ReadRecord(database, index, "ReadSearchRecord"));
 }
 
+uint64_t ReadSearchRecordIfWhole(Database& database, uint64_t index) {
+  constexpr const char* kOperation = "ReadSearchRecord";
+  ComposeDatabasePath(database);
+  OpenFile file(database.files);
+  Check(file.Open(database.DatabasePath, ReadingMode(database)), kOperation, database);
+  uint64_t bytes = 0;
+  Check(database.files.Size(file.handle(), &bytes), kOperation, database);
+  if (bytes / kRecordSize > index) {
+    database.SearchRecord =
+        UnpackRecord(ReadWholeRecord(database, file.handle(), index, kOperation));
+  }
+  Check(file.Close(), kOperation, database);
+  return bytes;
+}
+
 void WriteCurrentRecord(Database& database) {
   constexpr const char* kOperation = "WriteCurrentRecord";
+  if (database.ReadOnly) throw std::logic_error("a write to a database opened read-only");
   ComposeDatabasePath(database);
   OpenFile file(database.files);
   Check(file.Open(database.DatabasePath, DatabaseOpenMode), kOperation, database);
@@ -87,15 +107,17 @@ void WriteCurrentRecord(Database& database) {
   database.CurrentRecord = UnpackRecord(merged);
 }
 
-uint64_t CountRecords(Database& database) {
+int DatabaseOpenError(Database& database) {
   ComposeDatabasePath(database);
-  const std::optional<uint64_t> bytes = Length(database, "CountRecords", true);
-  return bytes ? *bytes / kRecordSize : 1;
+  OpenFile file(database.files);
+  if (const int error = file.Open(database.DatabasePath, ReadingMode(database))) return error;
+  return file.Close();
 }
 
-uint64_t DatabaseLength(Database& database) {
+uint64_t CountRecords(Database& database) {
   ComposeDatabasePath(database);
-  return *Length(database, "DatabaseLength", false);
+  const std::optional<uint64_t> bytes = Length(database, "CountRecords");
+  return bytes ? *bytes / kRecordSize : 1;
 }
 
 }  // namespace rod

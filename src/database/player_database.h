@@ -1,6 +1,7 @@
 // The player database GLIMPLAY.DAT: the shared record state and the operations on the file.
-// Each operation opens, works under an exclusive lock and closes; the file is never created,
-// truncated or reordered. The file system must outlive the state.
+// Each operation opens, works under an exclusive lock (a shared one when read-only) and
+// closes; the file is never created, truncated or reordered. The file system must outlive
+// the state.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,8 @@ namespace rod {
 
 // Read/write, denying other processes reading and writing.
 constexpr uint8_t DatabaseOpenMode = kOpenReadWriteExclusive;
+// Read only, denying other processes writing: for a database opened read-only.
+constexpr uint8_t DatabaseReadMode = kOpenReadShared;
 
 struct Database {
   explicit Database(FileSystem& file_system) : files(file_system) {}
@@ -23,11 +26,15 @@ struct Database {
   // The record at CurrentIndex as last read from the file or written to it: a field in
   // which CurrentRecord differs from it is the operator's change.
   RecordBytes LastKnownRecord{};
-  PlayerRecord SearchRecord;  // scratch record of the player search
-  uint64_t CurrentIndex = 0;  // wide enough for every record a file can hold
-  std::string IgmDirectory;   // upper case, used unchanged as a prefix
+  PlayerRecord SearchRecord;      // scratch record of the player search
+  uint64_t CurrentIndex = 0;      // wide enough for every record a file can hold
+  std::string IgmDirectory;       // upper case, used unchanged as a prefix
+  std::string ConfigurationLine;  // RODEDEDA.CFG's first line as typed, for messages
   std::string DatabasePath;
   std::optional<std::string> DatabasePathFrom;  // the IgmDirectory it was composed from
+  // Set once before the first operation: every read then needs read permission only and
+  // takes a shared lock, and nothing may write (--read-only, and the batch modes).
+  bool ReadOnly = false;
 };
 
 // DatabasePath := IgmDirectory + "GLIMPLAY.DAT", upper-cased, at most 255 characters;
@@ -38,13 +45,17 @@ void ReadCurrentRecord(Database& database);
 // Under one lock: reads the record at CurrentIndex as it is now, takes from CurrentRecord
 // the fields the operator changed since LastKnownRecord, keeps every other field as the
 // file has it, and writes the record back. CurrentRecord and LastKnownRecord then hold what
-// was written. A record that is no longer whole in the file is not written: error 100.
+// was written. A record that is no longer whole in the file is not written: error 100. Never
+// called on a read-only database: that is an internal error.
 void WriteCurrentRecord(Database& database);
 void ReadSearchRecord(Database& database, uint64_t index);
+// Under one open and lock: the file's length in bytes now, and the record at `index` in
+// SearchRecord when the file still holds it whole (else SearchRecord is left as it was).
+uint64_t ReadSearchRecordIfWhole(Database& database, uint64_t index);
+// The DOS error with which the file cannot be opened now, as the operations open it; 0 when
+// it opens (it is closed again at once). For telling a missing file before any work starts.
+int DatabaseOpenError(Database& database);
 // The number of whole records; 1 when the file is missing.
 uint64_t CountRecords(Database& database);
-// The file's length in bytes, a partial record at the end included; a missing file is a
-// file error.
-uint64_t DatabaseLength(Database& database);
 
 }  // namespace rod

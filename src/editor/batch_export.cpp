@@ -147,11 +147,19 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
 int ExportPlayers(FileSystem& files, ExportFormat format, std::ostream& out, std::ostream& err) {
   return RunBatchMode(files, err, [&](Database& database) {
     RecordFormatter formatter(format);
-    Write(out, formatter.Header());
+    // The header waits for the first record, so that a file error at the first read leaves
+    // standard output empty.
+    bool begun = false;
+    auto begin = [&] {
+      if (!begun) Write(out, formatter.Header());
+      begun = true;
+    };
     const RecordScan scan =
         ForEachRecord(database, [&](uint64_t index, const PlayerRecord& record) {
+          begin();
           Write(out, formatter.Record(index, record));
         });
+    begin();
     Write(out, formatter.Trailer());
     out.flush();
     CheckOutput(out);

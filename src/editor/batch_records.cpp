@@ -4,6 +4,7 @@
 
 #include "database/configuration.h"
 #include "platform/cp437.h"
+#include "platform/dos_errors.h"
 #include "platform/program_exit.h"
 
 namespace rod {
@@ -16,33 +17,39 @@ struct OutputLost {};
 
 RecordScan ForEachRecord(Database& database,
                          const std::function<void(uint64_t index, const PlayerRecord&)>& visit) {
-  for (uint64_t index = 0; index < CountRecords(database); ++index) {
-    ReadSearchRecord(database, index);
+  for (uint64_t index = 0;; ++index) {
+    const uint64_t length = ReadSearchRecordIfWhole(database, index);
+    if (length / kRecordSize <= index) return {length / kRecordSize, length % kRecordSize};
     visit(index, database.SearchRecord);
   }
-  const uint64_t length = DatabaseLength(database);
-  return {length / kRecordSize, length % kRecordSize};
 }
 
 int RunBatchMode(FileSystem& files, std::ostream& err, const std::function<int(Database&)>& mode) {
   try {
     if (!ConfigurationExists(files)) {
-      err << "rodededa: RODEDEDA.CFG is not in the current directory; start rodededa here "
-             "once to create it\n";
-      return kNoConfiguration;
+      err << MissingConfigurationText() << '\n';
+      return kExitNoInput;
     }
     Database database(files);
+    database.ReadOnly = true;
     ReadConfigurationFile(database);
     ComposeDatabasePath(database);
+    const int error = DatabaseOpenError(database);
+    if (error == kDosFileNotFound || error == kDosPathNotFound) {
+      err << "rodededa: GLIMPLAY.DAT was not found\n";
+      for (const std::string& line : MissingDatabaseHint(database))
+        err << "  " << TerminalText(line, true) << '\n';
+      return error;
+    }
     return mode(database);
   } catch (const OutputLost&) {
-    return kOutputLost;
+    return kExitOutputLost;
   } catch (const ProgramExit& exit) {
     err << TerminalText(exit.report, true) << '\n';
     return exit.code;
   } catch (const std::exception& error) {
     err << "RODEDEDA stopped: " << error.what() << '\n';
-    return kInternalError;
+    return kExitSoftware;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/player_search.h"
 #include "editor/record_screen.h"
 #include "editor/reset_stats.h"
+#include "toolkit/message_box.h"
 
 namespace rod {
 namespace {
@@ -56,6 +57,14 @@ void ResetCommand(Editor& editor) {
   if (PackRecord(editor.database.CurrentRecord) != shown) DrawRecordScreen(editor);
 }
 
+// The field keys, the fairy toggle among them, the player number where /DEBUG lets it be
+// changed, and the reset.
+bool WouldWrite(const Editor& editor, char key) {
+  if (key == '*') return true;
+  if (key == '3') return editor.DebugMode;
+  return FindField(key) != nullptr;
+}
+
 }  // namespace
 
 std::string CommandKeys() {
@@ -69,6 +78,11 @@ void RunCommandLoop(Editor& editor) {
   const std::string command_keys = CommandKeys();
   for (;;) {
     const char key = ReadKeyFromSet(editor.machine, command_keys);
+    if (editor.database.ReadOnly && WouldWrite(editor, key)) {
+      MessageBox(editor.machine, " Read-Only ",
+                 "RODEDEDA was started with --read-only:|nothing can be changed.");
+      continue;
+    }
     if (const FieldRow* field = FindField(key)) {
       if (key == '3') {
         PlayerNumberCommand(editor, *field);

@@ -9,6 +9,13 @@
 
 namespace rod {
 
+// How the editor is asked to start, from the command line.
+struct StartOptions {
+  bool DebugMode = false;  // "/DEBUG", in any case, as the first parameter that is no option
+  bool ReadOnly = false;   // --read-only
+};
+
+// The database's ReadOnly is the run's read-only state: every command that would write asks it.
 struct Editor {
   Editor(Machine& m, Database& d) : machine(m), console{m.screen}, database(d) {}
   Machine& machine;

@@ -8,13 +8,16 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> parameters = rod::ProgramParameters(argc, argv);
+  const rod::CommandLine command = rod::ParseCommandLine(parameters);
   rod::SystemFileSystem files;
-  if (rod::IsCommandLineOption(parameters)) {
+  if (rod::MayAnswer(command)) {
     rod::StandardStream out(rod::kStandardOutput);
     rod::StandardStream err(rod::kStandardError);
     err.setf(std::ios::unitbuf);
-    return rod::RunCommandLineOption(parameters, files, {out, err, RODEDEDA_VERSION}).value_or(0);
+    if (const std::optional<int> code =
+            rod::RunCommandLine(command, files, {out, err, RODEDEDA_VERSION}))
+      return *code;
   }
   return rod::RunWithTerminal(
-      [&](rod::Machine& machine) { return rod::RunEditor(machine, files, parameters); });
+      [&](rod::Machine& machine) { return rod::RunEditor(machine, files, command.start); });
 }

@@ -28,21 +28,19 @@ bool ContainsUpperCased(std::string_view text, const std::string& key) {
          }) != text.end();
 }
 
-// The visible text of a name keeps some of its characters, in their order, and adds none:
-// a name without the key's characters in that order cannot show the key, and needs no
-// stripping to tell.
-bool HoldsInOrder(std::string_view text, const std::string& key) {
-  size_t next = 0;
-  for (size_t at = 0; at < text.size() && next < key.size(); ++at) {
-    if (UpperCaseChar(text[at]) == key[next]) ++next;
-  }
-  return next == key.size();
+// Whether the name as the record screen shows it holds the key. Only a backtick or a tilde
+// makes the shown text differ from the stored one, and then in ways the stored bytes cannot
+// foretell: "~x`2Bob" shows as "02Bob", its tilde command swallowing part of the colour code.
+bool ShowsKey(Editor& editor, std::string_view name, const std::string& key) {
+  if (name.find_first_of("`~") == std::string_view::npos) return ContainsUpperCased(name, key);
+  return Contains(UpperCase(StripColorCodes(editor.console, std::string(name))), key);
 }
 
+// The LORD name also as stored, colour codes and all, so that a typed code finds it.
 bool IsCandidate(Editor& editor, const PlayerRecord& record, const std::string& key) {
-  if (ContainsUpperCased(record.LordName.View(), key)) return true;
-  return HoldsInOrder(record.RealName.View(), key) &&
-         Contains(StripColorCodes(editor.console, UpperCase(record.RealName.Text())), key);
+  return ContainsUpperCased(record.LordName.View(), key) ||
+         ShowsKey(editor, record.LordName.View(), key) ||
+         ShowsKey(editor, record.RealName.View(), key);
 }
 
 std::string Question(Editor& editor, const PlayerRecord& record) {

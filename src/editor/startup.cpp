@@ -6,7 +6,6 @@
 #include "database/configuration.h"
 #include "editor/command_loop.h"
 #include "editor/program_info.h"
-#include "platform/ascii_case.h"
 #include "platform/program_exit.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_mode.h"
@@ -30,12 +29,14 @@ constexpr int kMissingDatabaseWait = 3000;
       "  `!Terminating `0RODEDEDA `!after 3 seconds delay.  ",
   };
   for (const std::string& line : lines) WriteColoredLine(console, line);
+  // Below the DOS text, and written as it is: a path's backticks and tildes are no codes.
+  WriteColored(console, "`!");
+  for (const std::string& line : MissingDatabaseHint(editor.database)) {
+    console.screen.Write("  " + line);
+    console.screen.NewLine();
+  }
   Wait(editor.machine, kMissingDatabaseWait);
   throw ProgramExit{0, "", true};
-}
-
-bool IsDebugParameter(const std::vector<std::string>& parameters) {
-  return !parameters.empty() && UpperCase(parameters.front()) == "/DEBUG";
 }
 
 }  // namespace
@@ -47,17 +48,18 @@ void ShowCredits(Editor& editor) {
   MessageBox(editor.machine, " The Glimmerfen's Player Database Editor Credits: ", CutText(text));
 }
 
-int RunEditor(Machine& machine, FileSystem& files, const std::vector<std::string>& parameters) {
+int RunEditor(Machine& machine, FileSystem& files, const StartOptions& options) {
   StartUtilities(files);
   Database database(files);
+  database.ReadOnly = options.ReadOnly;
   Editor editor(machine, database);
 
   machine.screen.Clear();
   CursorOff(machine);
   editor.console.TranslateColorCodes = true;
-  editor.DebugMode = IsDebugParameter(parameters);
+  editor.DebugMode = options.DebugMode;
   database.CurrentIndex = 0;
-  RemoveDaxFile(files);
+  if (!database.ReadOnly) RemoveDaxFile(files);
   ReadConfiguration(database, machine);
   ComposeDatabasePath(database);
   if (!FileExists(files, database.DatabasePath)) MissingDatabase(editor);

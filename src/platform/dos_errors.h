@@ -15,4 +15,7 @@ constexpr int kDosGeneralFailure = 31;
 constexpr int kDosReadError = 100;   // a record or line that cannot be read whole
 constexpr int kDosWriteError = 101;  // a record or line that cannot be written whole
 
+// What a DOS error number means, in lower case, as "path not found".
+const char* DosErrorMeaning(int dos_error);
+
 }  // namespace rod

@@ -15,6 +15,10 @@ constexpr uint8_t kOpenReadWrite = 2;
 // Read/write, denying other processes reading and writing: an exclusive lock on the
 // whole file for as long as the handle is open.
 constexpr uint8_t kOpenReadWriteExclusive = 18;
+// Read only, denying other processes writing: a shared lock on the whole file for as long
+// as the handle is open. Other readers may hold it too; a writer that locks is kept out,
+// and an open meets a writer's lock as the exclusive open does. Needs read permission only.
+constexpr uint8_t kOpenReadShared = 32;
 
 class FileSystem {
  public:
@@ -38,6 +42,13 @@ class FileSystem {
   virtual bool Exists(const std::string& pattern) = 0;
   // The full path of the running program's file.
   virtual int ExecutablePath(std::string* path) = 0;
+  // Makes `directory`, a path of this system taken as it is typed (no DOS name rules), the
+  // current directory; names are looked up afresh after it.
+  virtual int ChangeDirectory(const std::string& directory) = 0;
+  // The path a name leads to, for telling the user where it was looked for: each part of it
+  // that exists spelt as on disk, the rest as given; empty for a name that can reach no file
+  // on this system (a DOS drive letter on Linux).
+  virtual std::string PathOnDisk(const std::string& name) = 0;
 };
 
 // Owns a handle: closes it unchecked when an error ends the work before Close().

@@ -7,6 +7,13 @@
 
 namespace rod {
 
+// Exit codes of the command line and the batch modes, one meaning each, as sysexits.h names
+// them; a file error ends with its DOS number, and the check's finding with 1.
+constexpr int kExitUsage = 64;       // a command line that is refused
+constexpr int kExitNoInput = 66;     // RODEDEDA.CFG missing, or a directory that cannot be entered
+constexpr int kExitSoftware = 70;    // an internal error
+constexpr int kExitOutputLost = 74;  // standard output cannot be written
+
 struct ProgramExit {
   int code = 0;
   std::string report;        // printed after the terminal is restored; may be empty

@@ -221,8 +221,9 @@ TEST(BatchExport, EachTransferHasItsOwnLockedOpenAndTheScanFollowsTheFile) {
     for (char ch : run.out.str()) rows += ch == '\n';
     EXPECT_EQ(rows, c.exported + 1);
     EXPECT_EQ(files.most_open, 1);
-    // A count and a record for each record, then the count that ends the scan and the length.
-    EXPECT_EQ(files.open_modes, std::vector<uint8_t>(2 * c.exported + 2, DatabaseOpenMode));
+    // The look for the file, one open for each record (counted and read under one lock), then
+    // the one that finds the end; each read-only, under the shared lock.
+    EXPECT_EQ(files.open_modes, std::vector<uint8_t>(c.exported + 2, DatabaseReadMode));
     EXPECT_EQ(files.Calls(testing::FileCall::kWrite), 0);
     if (c.at_close == 0) {
       EXPECT_EQ(testing::ReadFile(run.DatabaseFile()), four);

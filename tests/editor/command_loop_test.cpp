@@ -435,14 +435,22 @@ TEST(CommandLoop, KeyThreeInDebugModeWarnsThenOpensTheNumberBox) {
   EXPECT_EQ(changed.Text(23, 2, 35), "GLIMPLAY.DAT Record Number: 2 of 2 ");
 }
 
-TEST(CommandLoop, OnlyAFirstParameterOfSlashDebugInAnyCaseAllowsTheChange) {
+TEST(CommandLoop, OnlyAFirstPlainParameterOfSlashDebugInAnyCaseAllowsTheChange) {
   struct Case {
     std::vector<std::string> parameters;
     bool debug;
   } cases[] = {
-      {{"/DEBUG"}, true}, {{"/debug"}, true},       {{"/DeBuG", "more"}, true},
-      {{}, false},        {{"x", "/DEBUG"}, false}, {{"/DEBUGX"}, false},
-      {{"DEBUG"}, false}, {{" /DEBUG"}, false},
+      {{"/DEBUG"}, true},
+      {{"/debug"}, true},
+      {{"/DeBuG", "more"}, true},
+      {{}, false},
+      {{"x", "/DEBUG"}, false},
+      {{"/DEBUGX"}, false},
+      {{"DEBUG"}, false},
+      {{" /DEBUG"}, false},
+      // Options and their values come before the first parameter that is none.
+      {{"-C", ".", "/debug"}, true},
+      {{"--directory=.", "x", "/DEBUG"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.parameters));

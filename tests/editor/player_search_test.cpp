@@ -26,7 +26,7 @@ std::vector<RecordTransfer> StartAndScan(uint64_t records) {
 
 std::vector<PlayerRecord> Bobs() {
   return {
-      MakePlayer("Zed Quill", "B`2ob"),      // a code inside Bob: not found by bob
+      MakePlayer("Zed Quill", "Ro`2bert"),   // codes, but no bob shown
       MakePlayer("Carl", "`%Bob"),           // a code before Bob: found
       MakePlayer("`@Bo`2b Jones", "Jones"),  // found in the real name, codes left out
       MakePlayer("Ann Bobbins", "B`2ob"),    // found in the real name only
@@ -52,6 +52,39 @@ TEST(PlayerSearch, OffersEachNameThatHoldsTheTextInAnyCase) {
   EXPECT_EQ(run.DatabaseBytes(), RecordFileBytes(Bobs()));
   // The record on screen stays the current one beneath the box.
   EXPECT_EQ(run.Text(22, 4, 9), "Zed Quill");
+}
+
+// A name is found as the record screen shows it, whatever its codes do; the LORD name also
+// as stored, so that a typed code finds it.
+TEST(PlayerSearch, ANameIsFoundAsTheScreenShowsIt) {
+  const struct {
+    const char* real;
+    const char* lord;
+    const char* typed;
+    bool found;
+  } cases[] = {
+      {"Zed", "B`2ob", "bob", true},  // a code inside the shown Bob
+      {"Zed", "`%Bob", "bob", true},
+      {"Zed", "`%Bob", "`%b", true},  // the code as stored
+      {"B`2ob Ray", "Zed", "bob", true},
+      {"`@Bob", "Zed", "`@", false},   // the real name only as shown
+      {"~x`2Bob", "Zed", "02", true},  // "~x~C02Bob" shows as "02Bob"
+      {"~x`2Bob", "Zed", "02bob", true},
+      {"Zed", "~x`2Bob", "02B", true},
+      {"~x`2Bob", "Zed", "x", false},
+      {"~B01Ann", "Zed", "01", false},  // a whole command shows nothing
+      {"Zed", "A~Zb", "ab", true},
+      {"A`bB", "Zed", "ab", true},  // `b vanishes with its letter
+      {"Plain Name", "Zed", "IN NA", true},
+      {"Plain Name", "Zed", "plain  name", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.real) + " / " + c.lord + " / " + c.typed);
+    EditorRun run({MakePlayer(c.real, c.lord)});
+    run.Keys("X").Keys(c.typed).Keys({kEnter});
+    ASSERT_FALSE(run.Run());
+    EXPECT_EQ(run.Saw("Are you looking for:"), c.found);
+  }
 }
 
 TEST(PlayerSearch, AnExitSignalEndsTheScanBetweenTwoRecords) {

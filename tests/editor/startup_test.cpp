@@ -8,6 +8,7 @@
 #include "platform/ascii_case.h"
 #include "platform/dos_errors.h"
 #include "support/editor_run.h"
+#include "support/linux_only.h"
 #include "support/record_fixture.h"
 #include "support/test_keys.h"
 
@@ -30,15 +31,22 @@ std::string Trimmed(const Screen& screen, int row) {
 }
 
 TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
+  SKIP_ON_WINDOWS("the hint spells paths as Linux finds them on disk");
   struct Case {
     const char* what;
     bool database;
     const char* configured;  // after the module's directory, in RODEDEDA.CFG
     const char* shown;       // after the module's directory, in the error text
+    const char* on_disk;     // after the module's directory, as found on disk; nullptr: joined
+                             // to its name, which is then not found
+    const char* cause;       // the first line of the hint's cause
   } cases[] = {
-      {"no file", false, "/", "/GLIMPLAY.DAT"},
-      {"no separator", true, "", "GLIMPLAY.DAT"},
-      {"lower case", false, "/sub/", "/SUB/GLIMPLAY.DAT"},
+      {"no file", false, "/", "/GLIMPLAY.DAT", "/GLIMPLAY.DAT",
+       "Check that this directory holds GLIMPLAY.DAT."},
+      {"no separator", true, "", "GLIMPLAY.DAT", nullptr,
+       "The line does not end in / or \\, so GLIMPLAY.DAT is joined to its last"},
+      {"lower case", false, "/sub/", "/SUB/GLIMPLAY.DAT", "/SUB/GLIMPLAY.DAT",
+       "Check that this directory holds GLIMPLAY.DAT."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,7 +76,23 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
     };
     for (int row = 1; row <= 9; ++row)
       EXPECT_EQ(Trimmed(run.machine.screen, row), lines[row - 1]) << "row " << row;
-    EXPECT_EQ(Trimmed(run.machine.screen, 10), "");
+    // Below the DOS text, the hint, where a path would take more than one row.
+    const std::string hint[] = {
+        "  RODEDEDA.CFG, line 1: \"" + run.dir.path() + c.configured + "\"",
+        "  looked for:           " + UpperCase(run.dir.path()) + c.shown,
+        "  found on disk as:     " +
+            (c.on_disk ? run.dir.path() + c.on_disk
+                       : run.dir.path().substr(0, run.dir.path().rfind('/') + 1) +
+                             UpperCase(run.dir.path().substr(run.dir.path().rfind('/') + 1)) +
+                             "GLIMPLAY.DAT"),
+        std::string("  ") + c.cause,
+    };
+    std::string below;
+    for (int row = 10; row <= 25; ++row) below += Trimmed(run.machine.screen, row);
+    std::string expected;
+    for (const std::string& line : hint) expected += line;
+    EXPECT_TRUE(below.starts_with(expected)) << below;
+    EXPECT_EQ(run.machine.screen.At(3, 10).attr, testing::attr::kLightCyan);
     if (!run.clock.seen.empty()) {
       EXPECT_EQ(run.clock.seen[0], run.machine.screen) << "all written before the wait";
     }

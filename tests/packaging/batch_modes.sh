@@ -1,6 +1,7 @@
 # The batch modes of the built program: they run with no terminal (standard input is
 # /dev/null, where the editor would refuse to start), export and check the demo database
-# without changing it, and leave a directory without RODEDEDA.CFG as it was.
+# without changing it, also for a user who may only read it, and leave a directory without
+# RODEDEDA.CFG as it was.
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/rodededa"
 "$BUILD_DIR/make_demo" "$SCRATCH/demo" >/dev/null || fail "make_demo failed"
@@ -46,11 +47,33 @@ grep -qx 'record 15: LordPlayerNumber 200 is outside 0 to 160' "$SCRATCH/out" ||
 [ "$(cksum GLIMPLAY.DAT)" = "$before" ] || fail "GLIMPLAY.DAT changed"
 [ -f GLIMPLAY.DAX ] || fail "GLIMPLAY.DAX was deleted"
 
-# Without RODEDEDA.CFG: a message and exit status 2, never a question or a new file.
+# As a user who may read GLIMPLAY.DAT but not write it (nobody, when the tests run as root):
+# the modes only read, under a shared lock, so they need no more.
+reader=()
+if [ "$(id -u)" = 0 ]; then
+  if command -v setpriv >/dev/null 2>&1; then
+    reader=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  else
+    echo "setpriv is missing: the modes are run by root on the read-only file"
+  fi
+fi
+chmod 0755 "$SCRATCH" "$SCRATCH/demo"
+chmod 0444 GLIMPLAY.DAT
+for mode in "--check" "--export csv" "--export json"; do
+  status=0
+  "${reader[@]}" "$program" $mode </dev/null >"$SCRATCH/reader.out" 2>"$SCRATCH/err" || status=$?
+  run $mode
+  [ "$status" = "$(if [ "$mode" = --check ]; then echo 1; else echo 0; fi)" ] ||
+    fail "$mode by a reader: exit status $status: $(cat "$SCRATCH/err")"
+  cmp -s "$SCRATCH/reader.out" "$SCRATCH/out" || fail "$mode by a reader printed otherwise"
+done
+[ "$(cksum GLIMPLAY.DAT)" = "$before" ] || fail "GLIMPLAY.DAT changed"
+
+# Without RODEDEDA.CFG: a message and exit status 66, never a question or a new file.
 mkdir "$SCRATCH/none" && cd "$SCRATCH/none"
 for mode in "--check" "--export csv" "--export json"; do
   run $mode
-  [ "$status" = 2 ] || fail "$mode without RODEDEDA.CFG: exit status $status"
+  [ "$status" = 66 ] || fail "$mode without RODEDEDA.CFG: exit status $status"
   grep -qF "RODEDEDA.CFG is not in the current directory" "$SCRATCH/err" ||
     fail "$mode without RODEDEDA.CFG said: $(cat "$SCRATCH/err")"
   [ ! -s "$SCRATCH/out" ] || fail "$mode without RODEDEDA.CFG wrote: $(cat "$SCRATCH/out")"

@@ -1,5 +1,6 @@
 #include "support/editor_run.h"
 
+#include "editor/command_line.h"
 #include "editor/startup.h"
 #include "support/record_fixture.h"
 #include "support/screen_text.h"
@@ -40,7 +41,8 @@ void EditorRun::BeforeRead() {
 bool EditorRun::Run(const std::vector<std::string>& parameters) {
   const ChangeDirectory into(dir.path());
   try {
-    exit = RunProgram(machine, [&](Machine& m) { return RunEditor(m, files, parameters); });
+    const StartOptions options = ParseCommandLine(parameters).start;
+    exit = RunProgram(machine, [&](Machine& m) { return RunEditor(m, files, options); });
   } catch (const ScriptEnded&) {
     exit = ExitResult{-1, "the script ran out of keys", false};
     return false;

@@ -55,9 +55,9 @@ class EditorRun {
   // `action` runs just before key number `nth` (counted from 1) is read, unless the keys have
   // run out by then.
   EditorRun& Before(int nth, std::function<void()> action);
-  // RunEditor with these parameters; returns true when the program ended before the keys ran
-  // out (then `exit` holds how), false when it was still waiting for a key (then `exit` has
-  // the code -1).
+  // RunEditor as the command line with these parameters asks; returns true when the program ended
+  // before the keys ran out (then `exit` holds how), false when it was still waiting for a key
+  // (then `exit` has the code -1).
   bool Run(const std::vector<std::string>& parameters = {});
 
   std::string DatabaseFile() const { return dir / "GLIMPLAY.DAT"; }

@@ -10,6 +10,7 @@
 #include "platform/windows/windows_text.h"
 #else
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,9 +32,11 @@ CapturedExit CaptureExit(const std::function<void()>& action) {
 
 // Share modes belong to each open, not to a process: a handle of the test's own that denies
 // sharing refuses the program's opens exactly as another program's would.
-ChildHoldingLock::ChildHoldingLock(const std::string& path) {
-  handle_ = CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+ChildHoldingLock::ChildHoldingLock(const std::string& path, LockKind kind) {
+  const bool exclusive = kind == LockKind::kExclusive;
+  handle_ = CreateFileW(
+      Widen(path).c_str(), exclusive ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
+      exclusive ? 0 : FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("could not hold " + path);
 }
 
@@ -78,7 +81,17 @@ CapturedExit CaptureExitInChild(const std::function<void()>& action) {
   return result;
 }
 
-ChildHoldingLock::ChildHoldingLock(const std::string& path) {
+CapturedExit CaptureExitAsReader(const std::function<void()>& action) {
+  return CaptureExitInChild([&] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(253);
+    action();
+  });
+}
+
+ChildHoldingLock::ChildHoldingLock(const std::string& path, LockKind kind) {
   int ready[2], release[2];
   if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("pipe failed");
   child_ = fork();
@@ -86,8 +99,8 @@ ChildHoldingLock::ChildHoldingLock(const std::string& path) {
   if (child_ == 0) {
     close(ready[0]);
     close(release[1]);
-    const int fd = open(path.c_str(), O_RDWR);
-    const char ok = (fd >= 0 && LockWholeFile(fd) == 0) ? 'y' : 'n';
+    const int fd = open(path.c_str(), kind == LockKind::kExclusive ? O_RDWR : O_RDONLY);
+    const char ok = (fd >= 0 && LockWholeFile(fd, kind) == 0) ? 'y' : 'n';
     const ssize_t ignored = write(ready[1], &ok, 1);
     (void)ignored;
     char byte;

@@ -9,6 +9,15 @@
 #include <functional>
 #include <string>
 
+#ifdef _WIN32
+namespace rod {
+// The holder's share mode: no sharing, or sharing with readers only.
+enum class LockKind { kShared, kExclusive };
+}  // namespace rod
+#else
+#include "platform/posix/file_lock.h"
+#endif
+
 namespace rod::testing {
 
 struct CapturedExit {
@@ -19,19 +28,24 @@ struct CapturedExit {
 CapturedExit CaptureExit(const std::function<void()>& action);
 #ifndef _WIN32
 CapturedExit CaptureExitInChild(const std::function<void()>& action);
+// As CaptureExitInChild, in a child that has no right to write a file it does not own: as
+// root it first becomes the user nobody, so that permission bits hold for it. `action` must
+// only use what nobody may read.
+CapturedExit CaptureExitAsReader(const std::function<void()>& action);
 #endif
 
-// Another process holding the exclusive lock on a file, as a running module would.
+// Another process holding a lock on a file: the exclusive one, as a running module would, or
+// a shared one, as another reader.
 class ChildHoldingLock {
  public:
-  explicit ChildHoldingLock(const std::string& path);
+  explicit ChildHoldingLock(const std::string& path, LockKind kind = LockKind::kExclusive);
   ~ChildHoldingLock();
   ChildHoldingLock(const ChildHoldingLock&) = delete;
   ChildHoldingLock& operator=(const ChildHoldingLock&) = delete;
 
  private:
 #ifdef _WIN32
-  void* handle_ = nullptr;  // opened with no sharing
+  void* handle_ = nullptr;
 #else
   int child_ = -1;
   int release_fd_ = -1;

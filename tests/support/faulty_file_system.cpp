@@ -74,4 +74,11 @@ int FaultyFileSystem::ExecutablePath(std::string* path) {
   return real_.ExecutablePath(path);
 }
 
+int FaultyFileSystem::ChangeDirectory(const std::string& directory) {
+  if (const int error = Injected(FileCall::kChangeDirectory)) return error;
+  return real_.ChangeDirectory(directory);
+}
+
+std::string FaultyFileSystem::PathOnDisk(const std::string& name) { return real_.PathOnDisk(name); }
+
 }  // namespace rod::testing

@@ -21,6 +21,7 @@ enum class FileCall {
   kDelete,
   kExists,
   kExecutablePath,
+  kChangeDirectory,
   kCount
 };
 
@@ -45,6 +46,8 @@ class FaultyFileSystem : public FileSystem {
   int Delete(const std::string& name) override;
   bool Exists(const std::string& pattern) override;
   int ExecutablePath(std::string* path) override;
+  int ChangeDirectory(const std::string& directory) override;
+  std::string PathOnDisk(const std::string& name) override;
 
  private:
   // Counts the call; the error it must fail with, or 0.

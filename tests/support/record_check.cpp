@@ -33,6 +33,8 @@ class NoFiles : public FileSystem {
   int Delete(const std::string&) override { return 2; }
   bool Exists(const std::string&) override { return false; }
   int ExecutablePath(std::string*) override { return 2; }
+  int ChangeDirectory(const std::string&) override { return 3; }
+  std::string PathOnDisk(const std::string& name) override { return name; }
 };
 
 int32_t LittleEndian(const uint8_t* bytes, int size) {

@@ -18,9 +18,9 @@ constexpr long kPauseNs = 1000000;
 
 }  // namespace
 
-int LockWholeFile(int fd) {
+int LockWholeFile(int fd, LockKind kind) {
   struct flock lock = {};
-  lock.l_type = F_WRLCK;
+  lock.l_type = kind == LockKind::kExclusive ? F_WRLCK : F_RDLCK;
   lock.l_whence = SEEK_SET;
   for (int attempt = 1;; ++attempt) {
     if (fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;

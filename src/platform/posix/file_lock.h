@@ -1,10 +1,14 @@
-// The exclusive lock that stands for DOS's deny-read-write sharing: a POSIX open-file-
-// description lock on the whole file, held until the descriptor is closed.
+// The locks that stand for DOS's sharing modes: a POSIX open-file-description lock on the
+// whole file, held until the descriptor is closed. Deny-read-write is the exclusive (write)
+// lock, which needs the file open for writing; deny-write is the shared (read) lock, which
+// needs it open for reading.
 #pragma once
 
 namespace rod {
 
-// 0, or -1 with errno set (EAGAIN or EACCES while another holds a lock on the file).
-int LockWholeFile(int fd);
+enum class LockKind { kShared, kExclusive };
+
+// 0, or -1 with errno set (EAGAIN or EACCES while another holds a conflicting lock).
+int LockWholeFile(int fd, LockKind kind);
 
 }  // namespace rod

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/dos_errors.h"
 #include "platform/dos_path.h"
 #include "platform/posix/errno_errors.h"
 #include "platform/posix/file_lock.h"
+#include "platform/posix/resolve_path.h"
 
 namespace rod {
 namespace {
@@ -21,6 +23,7 @@ namespace {
 constexpr uint8_t kAccessBits = 0x07;
 constexpr uint8_t kSharingBits = 0x70;
 constexpr uint8_t kDenyReadWrite = 0x10;
+constexpr uint8_t kDenyWrite = 0x20;
 
 // A missing file in an existing directory is "file not found"; a missing directory on the
 // way is "path not found".
@@ -41,6 +44,15 @@ int AccessFlags(uint8_t open_mode) {
     case 0: return O_RDONLY;
     case 1: return O_WRONLY;
     default: return O_RDWR;
+  }
+}
+
+// The lock a sharing mode stands for; none for the modes that deny nothing.
+std::optional<LockKind> SharingLock(uint8_t open_mode) {
+  switch (open_mode & kSharingBits) {
+    case kDenyReadWrite: return LockKind::kExclusive;
+    case kDenyWrite: return LockKind::kShared;
+    default: return std::nullopt;
   }
 }
 
@@ -79,7 +91,8 @@ int PosixFileSystem::Open(const std::string& name, uint8_t open_mode, int* handl
     }
     entry->regular_file = true;
   }
-  if ((open_mode & kSharingBits) == kDenyReadWrite && LockWholeFile(fd) != 0) {
+  if (const std::optional<LockKind> lock = SharingLock(open_mode);
+      lock && LockWholeFile(fd, *lock) != 0) {
     const int error_number = errno;
     close(fd);
     return DosErrorFromErrno(error_number);
@@ -220,6 +233,19 @@ int PosixFileSystem::ExecutablePath(std::string* path) {
   if (length < 0 || static_cast<size_t>(length) == sizeof buffer) return kDosFileNotFound;
   path->assign(buffer, static_cast<size_t>(length));
   return kDosOk;
+}
+
+int PosixFileSystem::ChangeDirectory(const std::string& directory) {
+  if (chdir(directory.c_str()) == 0) {
+    paths_ = RememberedPaths();  // relative names now lead elsewhere
+    return kDosOk;
+  }
+  // A directory that is not there is a path, never a file, that was not found.
+  return errno == ENOENT ? kDosPathNotFound : DosErrorFromErrno(errno);
+}
+
+std::string PosixFileSystem::PathOnDisk(const std::string& name) {
+  return ResolvePath(name).value_or("");
 }
 
 }  // namespace rod

@@ -29,6 +29,8 @@ class PosixFileSystem : public FileSystem {
   int Delete(const std::string& name) override;
   bool Exists(const std::string& pattern) override;
   int ExecutablePath(std::string* path) override;
+  int ChangeDirectory(const std::string& directory) override;
+  std::string PathOnDisk(const std::string& name) override;
 
  private:
   // Starts the position of a new handle at 0.

@@ -15,6 +15,7 @@ namespace {
 constexpr uint8_t kAccessBits = 0x07;
 constexpr uint8_t kSharingBits = 0x70;
 constexpr uint8_t kDenyReadWrite = 0x10;
+constexpr uint8_t kDenyWrite = 0x20;
 
 // As on Linux, a conflict is tried again for a few milliseconds before it counts as another
 // program's hold on the file: a virus scanner or an indexer opening the file just after our
@@ -97,9 +98,9 @@ int WindowsFileSystem::OpenWith(const std::string& name, uint32_t access, uint32
 }
 
 int WindowsFileSystem::Open(const std::string& name, uint8_t open_mode, int* handle) {
-  const DWORD sharing = (open_mode & kSharingBits) == kDenyReadWrite
-                            ? 0
-                            : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  if ((open_mode & kSharingBits) == kDenyReadWrite) sharing = 0;
+  if ((open_mode & kSharingBits) == kDenyWrite) sharing = FILE_SHARE_READ;
   return OpenWith(name, Access(open_mode), sharing, OPEN_EXISTING, handle);
 }
 
@@ -234,6 +235,35 @@ int WindowsFileSystem::ExecutablePath(std::string* path) {
   }
   *path = Narrow(buffer);
   return kDosOk;
+}
+
+int WindowsFileSystem::ChangeDirectory(const std::string& directory) {
+  if (directory.empty() || directory.find('\0') != std::string::npos) return kDosPathNotFound;
+  if (SetCurrentDirectoryW(Widen(directory).c_str())) return kDosOk;
+  // A directory that is not there is a path, never a file, that was not found.
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND ? kDosPathNotFound : DosErrorFromWindows(error);
+}
+
+std::string WindowsFileSystem::PathOnDisk(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return "";
+  // The name's parts as spelt on disk where it exists, else its directory's; the name as
+  // given where neither does.
+  const auto spelt = [](const std::string& path) {
+    const std::wstring wide = Widen(path);
+    const DWORD length = GetLongPathNameW(wide.c_str(), nullptr, 0);
+    if (length == 0) return std::string();
+    std::wstring result(length, L'\0');
+    result.resize(GetLongPathNameW(wide.c_str(), result.data(), length));
+    return Narrow(result);
+  };
+  if (std::string whole = spelt(name); !whole.empty()) return whole;
+  const SplitName split = SplitAtLastSeparator(name);
+  if (!split.directory.empty()) {
+    const std::string directory = spelt(std::string(split.directory));
+    if (!directory.empty()) return directory + std::string(split.last);
+  }
+  return name;
 }
 
 }  // namespace rod

@@ -1,6 +1,7 @@
 // The file system of the running machine, with DOS semantics on Windows: names in UTF-8 with
 // drive letters, UNC names and either separator, found without regard to case as NTFS does;
-// a deny-read-write open is an open with no sharing, as DOS's share modes were. Only disk
+// a deny-read-write open is an open with no sharing, a deny-write open one shared with
+// readers only, as DOS's share modes were. Only disk
 // files are used (no device, pipe or console in a file's place). Handles are small numbers
 // of this object, each with its own 64-bit position: a seek costs no system call, and a
 // transfer is one positioned call.
@@ -31,6 +32,8 @@ class WindowsFileSystem : public FileSystem {
   int Delete(const std::string& name) override;
   bool Exists(const std::string& pattern) override;
   int ExecutablePath(std::string* path) override;
+  int ChangeDirectory(const std::string& directory) override;
+  std::string PathOnDisk(const std::string& name) override;
 
  private:
   struct Slot {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "platform/dos_errors.h"
 #include "platform/posix/resolve_path.h"
+#include "platform/program_exit.h"
 #include "support/exit_capture.h"
 #include "support/file_fixture.h"
 
@@ -108,6 +110,43 @@ TEST(PosixFileSystem, ExclusiveModeRefusesASecondOpenUntilClosed) {
   EXPECT_EQ(files.Close(first), 0);
   ASSERT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &second), 0);
   EXPECT_EQ(files.Close(second), 0);
+}
+
+// Readers share the file; a writer that locks is kept out while one reads, and a reader while
+// one writes. Each open is a lock of its own, as another process's would be.
+TEST(PosixFileSystem, SharedModeAdmitsReadersAndRefusesWriters) {
+  ScratchDir dir;
+  PosixFileSystem files;
+  WriteFile(dir / "file", "abc");
+  int reader = -1, other_reader = -1, writer = -1;
+  ASSERT_EQ(files.Open(dir / "FILE", kOpenReadShared, &reader), 0);
+  ASSERT_EQ(files.Open(dir / "file", kOpenReadShared, &other_reader), 0);
+  EXPECT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &writer), kDosAccessDenied);
+  EXPECT_EQ(files.Close(reader), 0);
+  EXPECT_EQ(files.Close(other_reader), 0);
+  ASSERT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &writer), 0);
+  EXPECT_EQ(files.Open(dir / "file", kOpenReadShared, &reader), kDosAccessDenied);
+  EXPECT_EQ(files.Close(writer), 0);
+}
+
+// As a user who may read the file but not write it (nobody, when the tests run as root).
+TEST(PosixFileSystem, SharedModeNeedsReadPermissionOnly) {
+  ScratchDir dir;
+  WriteFile(dir / "file", "abc");
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((dir / "file").c_str(), 0444), 0);
+  const std::string path = dir / "file";
+  const testing::CapturedExit reader = testing::CaptureExitAsReader([&] {
+    PosixFileSystem files;
+    int handle = -1;
+    uint8_t bytes[3] = {};
+    size_t done = 0;
+    if (files.Open(path, kOpenReadShared, &handle) != 0) throw ProgramExit{1, "", false};
+    if (files.Read(handle, bytes, 3, &done) != 0 || done != 3) throw ProgramExit{2, "", false};
+    if (files.Close(handle) != 0) throw ProgramExit{3, "", false};
+    throw ProgramExit{10 + files.Open(path, kOpenReadWriteExclusive, &handle), "", false};
+  });
+  EXPECT_EQ(reader.code, 10 + kDosAccessDenied);
 }
 
 // A process looking at our descriptors (lsof, /proc/PID/fd) can hold the open file of a
