@@ -1,6 +1,7 @@
 # The Windows program under wine in an 80x25 tmux pane: the demo's first screen (the same as
 # the Linux build's, when one is built), a field changed and written byte-exact, a search,
-# Ctrl-C ending with 255, and a database held open by another program giving error 005.
+# Ctrl-C ending with 255, a click written into the console's input, and a database held open
+# by another program giving error 005.
 # RODEDEDA.CFG names the module's directory as a sysop on Windows would: drive, backslashes,
 # upper case. wine starts slowly, more so on a loaded machine: every wait allows 60 s.
 set -u
@@ -79,6 +80,24 @@ wait_long " Player Search " "second search box"
 tt_keys C-c
 [ "$(exit_status)" = 255 ] || fail "Ctrl-C: exit status not 255"
 cmp -s "$TT_DIR/before.dat" "$demo/GLIMPLAY.DAT" || fail "the search changed the file"
+
+# A click on the search box's Cancel, written into the console's input by click_driver.exe
+# (wine's console in a terminal never reports the mouse): the box closes as with Esc.
+TT_CWD="$demo" tt_start xterm-256color C.UTF-8 wine "$BUILD_DIR/click_driver.exe" \
+  "$(dos_name "$TT_DIR")CLICK" "$(dos_name "$BUILD_DIR")RODEDEDA.EXE"
+wait_long "Record Number: 1 of 20" "start for the click"
+tt_keys x
+wait_long " Player Search " "search box for the click"
+cancel_row="$(tt_capture | grep -n 'Cancel' | head -1 | cut -d: -f1)"
+cancel_line="$(tt_capture | sed -n "${cancel_row}p")"
+prefix="${cancel_line%%Cancel*}"
+echo "$((${#prefix} + 1)) $cancel_row" >"$TT_DIR/CLICK"
+wait_long "No match found for !" "the click on Cancel"
+tt_keys Enter
+tt_keys q
+wait_long "Credits" "credits after the click"
+tt_keys Enter
+[ "$(exit_status)" = 0 ] || fail "click run: exit status not 0"
 
 # Another program holds GLIMPLAY.DAT open with no sharing: error 005, after the short retry.
 rm -f "$TT_DIR/held"

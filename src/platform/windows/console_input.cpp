@@ -59,7 +59,9 @@ bool IsPastedCharacter(const INPUT_RECORD& record) {
 }  // namespace
 
 void ConsoleInput::Feed(const INPUT_RECORD* records, size_t count, bool at_once) {
-  const bool pasted = at_once && std::count_if(records, records + count, IsPastedCharacter) > 1;
+  const auto characters = std::count_if(records, records + count, IsPastedCharacter);
+  const bool pasted = at_once ? characters > 1 : pasting_ && characters > 0;
+  if (characters > 0) pasting_ = pasted;
   if (pasted) ready_.push_back({ConsoleEvent::kKey, PasteKey(Paste::kBegin)});
   for (size_t i = 0; i < count; ++i) {
     const INPUT_RECORD& record = records[i];

@@ -6,8 +6,9 @@
 // Key presses that arrive together, more than one character found waiting at once when the
 // program was idle and looked at once, are faster than anyone types: they are taken as a
 // paste, with the rules of the bracketed paste (the characters go to a field as text, control
-// keys in it are dropped, nothing runs as a command). Keys typed ahead while the program was
-// busy are fed as typed.
+// keys in it are dropped, nothing runs as a command). Characters found waiting right after a
+// paste continue it, as a console may hand a long paste over in parts; others found waiting
+// while the program was busy are typed ahead, and fed as typed.
 #pragma once
 
 #include <windows.h>
@@ -31,7 +32,8 @@ struct ConsoleEvent {
 class ConsoleInput {
  public:
   // Records read together. `at_once`: they were all waiting when the program, idle until
-  // then, looked, so that two characters among them can only be a paste.
+  // then, looked, so that two characters among them can only be a paste; otherwise they were
+  // found waiting when the program looked between two tasks.
   void Feed(const INPUT_RECORD* records, size_t count, bool at_once);
   bool HasEvent() const { return !ready_.empty(); }
   // A Ctrl-C typed (never one pasted) is among the events not yet taken.
@@ -49,6 +51,7 @@ class ConsoleInput {
   wchar_t high_surrogate_ = 0;
   bool left_down_ = false;
   bool resized_ = false;
+  bool pasting_ = false;  // the last records that held characters were a paste
 };
 
 }  // namespace rod

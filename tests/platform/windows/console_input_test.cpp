@@ -137,6 +137,25 @@ TEST(ConsoleInput, CharactersThatArriveTogetherAreAPasteThatPressesNothing) {
             std::vector<ConsoleEvent>{KeyEvent(CharKey('Q'))});
 }
 
+TEST(ConsoleInput, CharactersFoundWaitingRightAfterAPasteContinueIt) {
+  ConsoleInput input;
+  const INPUT_RECORD first[] = {Press('A', L'a'), Press('B', L'b')};
+  const INPUT_RECORD rest[] = {Press('Q', L'q'), Press('A', L'a', 0, FALSE)};
+  const INPUT_RECORD typed[] = {Press('Q', L'q')};
+  input.Feed(first, 2, true);
+  input.Feed(rest, 2, false);
+  input.Feed(typed, 1, true);   // after an idle wait: typed
+  input.Feed(typed, 1, false);  // typed ahead after a typed key: typed
+  std::vector<ConsoleEvent> events;
+  while (input.HasEvent()) events.push_back(input.TakeEvent());
+  EXPECT_EQ(events,
+            (std::vector<ConsoleEvent>{
+                KeyEvent(PasteKey(Paste::kBegin)), KeyEvent(PasteKey(Paste::kChar, 'a')),
+                KeyEvent(PasteKey(Paste::kChar, 'b')), KeyEvent(PasteKey(Paste::kEnd)),
+                KeyEvent(PasteKey(Paste::kBegin)), KeyEvent(PasteKey(Paste::kChar, 'q')),
+                KeyEvent(PasteKey(Paste::kEnd)), KeyEvent(CharKey('q')), KeyEvent(CharKey('q'))}));
+}
+
 TEST(ConsoleInput, OnlyATypedCtrlCIsAnInterruptAndAResizeIsToldOnce) {
   ConsoleInput input;
   const INPUT_RECORD typed[] = {Press('A', L'a'), Press('C', 3, LEFT_CTRL_PRESSED)};
