@@ -7,7 +7,11 @@ DESTDIR ?=
 # Each target first checks the packages it needs, and installs them as root when it can;
 # SKIP_DEPS=1 leaves the check out.
 DEPS       = SKIP_DEPS="$(SKIP_DEPS)" sh tools/ensure_packages.sh
-BUILD_TREE = cmake -S . -B $(BUILD) >/dev/null && cmake --build $(BUILD) -j $(JOBS)
+CONFIGURE  = cmake -S . -B $(BUILD) >/dev/null
+BUILD_TREE = $(CONFIGURE) && cmake --build $(BUILD) -j $(JOBS)
+# `make build` and `make run` build the program, the demo tool and the manual that `make
+# install` installs beside the program; the tests are built by `make test`.
+PROGRAM_TARGETS = rodededa make_demo manual
 
 .PHONY: all build run test install package picture bench fuzz windows windows-zip test-windows clean
 
@@ -15,18 +19,18 @@ all: build
 
 build:
 	@$(DEPS) build
-	@$(BUILD_TREE)
+	@$(BUILD_TREE) --target $(PROGRAM_TARGETS)
 
 run: build
 	@$(BUILD)/make_demo demo
-	@cd demo && ../$(BUILD)/rodededa
+	@cd demo && $(abspath $(BUILD))/rodededa
 
-# Every test on the normal build, then the headless ones again under AddressSanitizer and
+# Every test on the normal build, then again under AddressSanitizer and
 # UndefinedBehaviorSanitizer in a second build directory, which builds while the first
-# tests run.
+# tests run. Both trees treat warnings as errors from here on.
 test:
 	@$(DEPS) test
-	@$(BUILD_TREE)
+	@cmake -S . -B $(BUILD) -DRODEDEDA_WERROR=ON >/dev/null && cmake --build $(BUILD) -j $(JOBS)
 	@sh tools/run_tests.sh $(BUILD) $(JOBS)
 
 # The program, its manual and its documents under $(DESTDIR)$(PREFIX).
@@ -40,7 +44,9 @@ package:
 	@cd $(BUILD) && cpack -G DEB
 
 # The record screen that the README shows, drawn from the editor's own screen model.
-picture: build
+picture:
+	@$(DEPS) build
+	@$(BUILD_TREE) --target screen_picture
 	@mkdir -p docs
 	@$(BUILD)/screen_picture docs/record_screen.svg
 	@echo "wrote docs/record_screen.svg"
@@ -48,7 +54,7 @@ picture: build
 # Every benchmark, then one table: figure, value, target, pass or FAIL. Not part of `test`.
 bench:
 	@$(DEPS) bench
-	@cmake -S . -B $(BUILD) >/dev/null
+	@$(CONFIGURE)
 	@cmake --build $(BUILD) -j $(JOBS) --target rodededa make_demo screen_bench search_bench terminal_bench \
 	  write_back_bench export_bench
 	@sh bench/run_all.sh $(BUILD)
@@ -58,10 +64,11 @@ bench:
 FUZZ_TIME  ?= 30
 FUZZ_DIR   := $(BUILD)/fuzz
 FUZZ_FLAGS := -std=c++20 -O1 -g -Wall -Wextra -Werror -fno-omit-frame-pointer \
-              -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc -Itests
+              -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc -Itests -I.
 FUZZ_LIB   := $(filter-out src/platform/posix/terminal_curses.cpp src/editor/main.cpp, \
                 $(wildcard src/platform/*.cpp src/platform/posix/*.cpp src/console/*.cpp \
-                           src/toolkit/*.cpp src/database/*.cpp src/editor/*.cpp))
+                           src/toolkit/*.cpp src/database/*.cpp src/batch/*.cpp \
+                           src/editor/*.cpp))
 
 fuzz:
 	@if command -v clang++ >/dev/null 2>&1; then \
@@ -101,4 +108,4 @@ test-windows:
 	@bash tools/run_windows_tests.sh $(WIN_BUILD) $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-* demo
+	rm -rf $(BUILD) $(BUILD)-asan build-* demo

@@ -14,6 +14,9 @@
 #include "platform/posix/file_lock.h"
 #include "platform/scripted_terminal.h"
 #include "platform/system.h"
+#include "tools/headless_machine.h"
+#include "tools/record_numbers.h"
+#include "tools/whole_file.h"
 
 namespace rod::bench {
 
@@ -22,15 +25,14 @@ void WriteDatabase(const std::string& path, const PlayerRecord& record, int coun
   std::string data;
   data.reserve(bytes.size() * static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) data.append(bytes.begin(), bytes.end());
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(data.data(), static_cast<std::streamsize>(data.size()));
+  WriteWholeFile(path, data);
 }
 
 std::string MakeModule(const std::string& directory, int count) {
   const std::string igm = directory + "/igm/";
   std::filesystem::create_directories(igm);
   WriteDatabase(igm + "glimplay.dat", SamplePlayer(1), count);
-  std::ofstream(directory + "/RODEDEDA.CFG") << igm << "\r\n";
+  WriteWholeFile(directory + "/RODEDEDA.CFG", igm + "\r\n");
   return UpperCase(igm);
 }
 
@@ -38,19 +40,8 @@ PlayerRecord SamplePlayer(int number) {
   PlayerRecord record;
   record.RealName.SetText("`2Bob `%Thornton " + std::to_string(number));
   record.LordName.SetText("`%Bob`2the`0Brave");
-  record.LordPlayerNumber = static_cast<uint8_t>(number);
-  record.VisitsToday = 2;
-  record.Adoptions = 1;
-  record.Lays = 3;
-  record.FairyRescue = 1;
-  record.HitMax = 12340;
-  record.Strength = 1200;
-  record.Defense = 950;
-  record.Charm = 14;
-  record.ForestFights = 18;
-  record.Gems = 12;
-  record.GoldFound = 52340 + number;
-  record.Wisdom = 1000000000;
+  SetRecordNumbers(record,
+                   {number, 2, 1, 3, 1, 12340, 1200, 950, 14, 18, 12, 52340 + number, 1000000000});
   return record;
 }
 
@@ -63,12 +54,11 @@ int LockedOpen(const std::string& path) {
 
 void SearchForNobody(const std::string& igm_directory) {
   SystemFileSystem files;
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
+  HeadlessMachine headless;
+  ScriptedTerminal& terminal = headless.terminal;
   Database database(files);
   database.IgmDirectory = igm_directory;
-  Editor editor(machine, database);
+  Editor editor(headless.machine, database);
   terminal.Type("nobody by this name").Push(CharKey(keys::kEnter)).Push(CharKey(keys::kEnter));
   SearchPlayer(editor);
   bool told = false;

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_check.h"
+#include "batch/batch_export.h"
 #include "bench_support.h"
-#include "editor/batch_check.h"
-#include "editor/batch_export.h"
 #include "platform/system.h"
 
 namespace rod::bench {

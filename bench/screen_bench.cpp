@@ -7,8 +7,8 @@
 
 #include "bench_support.h"
 #include "editor/record_screen.h"
-#include "platform/scripted_terminal.h"
 #include "platform/system.h"
+#include "tools/headless_machine.h"
 
 namespace rod::bench {
 namespace {
@@ -17,9 +17,8 @@ std::string* g_igm_directory = nullptr;
 
 void BM_DrawRecordScreen(benchmark::State& state) {
   SystemFileSystem files;
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
+  HeadlessMachine headless;
+  Machine& machine = headless.machine;
   Database database(files);
   database.IgmDirectory = *g_igm_directory;
   database.CurrentRecord = SamplePlayer(7);

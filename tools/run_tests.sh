@@ -1,15 +1,16 @@
 #!/bin/sh
 # The tests of `make test`, once the normal tree BUILD is built: its tests, while the
 # sanitizer tree BUILD-asan builds beside them at a lower priority (so the real-terminal
-# tests keep their pace), then the headless tests again in that tree. Every test runs even
-# when some fail; the status says whether all passed.
+# tests keep their pace), then every test again in that tree, the real-terminal ones against
+# the sanitized programs. Every test runs even when some fail; the status says whether all
+# passed.
 # Usage: sh tools/run_tests.sh BUILD JOBS
 set -u
 build="$1" jobs="$2" asan="$1-asan"
 
 mkdir -p "$asan"
-(cmake -S . -B "$asan" -DRODEDEDA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug &&
-  nice -n 10 cmake --build "$asan" -j "$jobs" --target rodededa_tests) >"$asan/build.log" 2>&1 &
+(cmake -S . -B "$asan" -DRODEDEDA_SANITIZE=ON -DRODEDEDA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug &&
+  nice -n 10 cmake --build "$asan" -j "$jobs") >"$asan/build.log" 2>&1 &
 asan_build=$!
 
 normal=0
@@ -29,7 +30,7 @@ if [ ! -f "$asan/$costs" ] && [ -f "$build/$costs" ]; then
   mkdir -p "$asan/Testing/Temporary" && cp "$build/$costs" "$asan/$costs"
 fi
 sanitized=0
-(cd "$asan" && ctest --output-on-failure -j "$jobs" -E '^terminal\.') || sanitized=$?
+(cd "$asan" && ctest --output-on-failure -j "$jobs") || sanitized=$?
 
 [ "$normal" = 0 ] || echo "make test: tests of the normal build failed"
 [ "$sanitized" = 0 ] || echo "make test: tests of the sanitizer build failed"

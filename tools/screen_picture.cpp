@@ -3,19 +3,17 @@
 // record screen waits for a key, and writes that screen as SVG.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "demo_module.h"
 #include "editor/startup.h"
-#include "platform/clock.h"
-#include "platform/machine.h"
+#include "headless_machine.h"
 #include "platform/program_exit.h"
-#include "platform/scripted_terminal.h"
 #include "platform/system.h"
 #include "scratch_dir.h"
 #include "screen_svg.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -26,15 +24,13 @@ std::optional<rod::Screen> FirstRecordScreen() {
   const rod::ScratchDir scratch("rodededa-picture");
   const rod::ChangeDirectory into(scratch.path());
   if (!rod::WriteDemoModule(scratch.path())) return std::nullopt;
-  rod::ScriptedTerminal terminal;
-  rod::RecordingClock clock;
-  rod::Machine machine(terminal, clock);
+  rod::HeadlessMachine headless;
   rod::SystemFileSystem files;
   try {
-    rod::RunEditor(machine, files, {});
+    rod::RunEditor(headless.machine, files, {});
   } catch (const rod::ScriptEnded&) {
-    if (terminal.last_shown.RowText(2).find("Record Number:") != std::string::npos) {
-      return terminal.last_shown;
+    if (headless.terminal.last_shown.RowText(2).find("Record Number:") != std::string::npos) {
+      return headless.terminal.last_shown;
     }
   } catch (const rod::ProgramExit& exit) {
     std::fprintf(stderr, "screen_picture: the editor ended: %s\n", exit.report.c_str());
@@ -60,9 +56,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screen_picture: the editor did not show its record screen\n");
     return 1;
   }
-  std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
-  out << rod::ScreenToSvg(*screen);
-  if (!out.flush()) {
+  if (!rod::WriteWholeFile(out_path, rod::ScreenToSvg(*screen))) {
     std::fprintf(stderr, "screen_picture: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -53,9 +53,8 @@ std::string TranslateBacktickCodes(std::string text) {
   return text;
 }
 
-std::string StripColorCodes(const ColorConsole& console, const std::string& text) {
-  const std::string coded =
-      console.TranslateColorCodes ? TranslateBacktickCodes(text) : CutText(text);
+std::string StripColorCodes(const std::string& text, bool backtick_codes) {
+  const std::string coded = backtick_codes ? TranslateBacktickCodes(text) : CutText(text);
   std::string visible;
   size_t at = 0;
   while (at < coded.size()) {

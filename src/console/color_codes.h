@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <string>
 
-#include "console/color_console.h"
-
 namespace rod {
 
 // Each backtick code becomes a four-character "~C0x" command; "`b"/"`B" vanish; a backtick
@@ -18,7 +16,8 @@ std::string TranslateBacktickCodes(std::string text);
 size_t TildeCommandLength(char letter);
 
 // Exactly the characters the writers show of the text: codes and commands removed, including
-// commands cut short by the end of the text.
-std::string StripColorCodes(const ColorConsole& console, const std::string& text);
+// commands cut short by the end of the text. `backtick_codes` as the console's
+// TranslateColorCodes: whether backticks are codes or plain text.
+std::string StripColorCodes(const std::string& text, bool backtick_codes);
 
 }  // namespace rod

@@ -20,7 +20,7 @@ void WriteColoredLine(ColorConsole& console, const std::string& text) {
 }
 
 void WriteCentered(ColorConsole& console, const std::string& text) {
-  const int visible = static_cast<int>(StripColorCodes(console, text).size());
+  const int visible = static_cast<int>(StripColorCodes(text, console.TranslateColorCodes).size());
   MoveCursor(console, kCentreColumn - visible / 2, console.screen.GetCursor().row);
   WriteColoredLine(console, text);
 }

@@ -15,25 +15,21 @@ constexpr size_t kEndOfFileWindow = 128;
 constexpr size_t kCensorLineCapacity = 10;
 constexpr int kCensorLines = 7;
 
-void Check(int error, const std::string& place) {
-  if (error != 0) RunTimeError(error, place);
-}
-
 // Cuts the open file at the first end-of-file mark within its last 128 bytes.
 void CutAtEndOfFileMark(FileSystem& files, int handle, const std::string& place) {
   uint64_t size = 0;
-  Check(files.Size(handle, &size), place);
+  EndOnFileError(files.Size(handle, &size), place);
   const uint64_t start = size > kEndOfFileWindow ? size - kEndOfFileWindow : 0;
-  Check(files.Seek(handle, start), place);
+  EndOnFileError(files.Seek(handle, start), place);
   uint8_t tail[kEndOfFileWindow];
   size_t done = 0;
-  Check(files.Read(handle, tail, static_cast<size_t>(size - start), &done), place);
+  EndOnFileError(files.Read(handle, tail, static_cast<size_t>(size - start), &done), place);
   const uint8_t* mark = std::find(tail, tail + done, kEndOfFileMark);
   if (mark != tail + done) {
     size = start + static_cast<uint64_t>(mark - tail);
-    Check(files.Truncate(handle, size), place);
+    EndOnFileError(files.Truncate(handle, size), place);
   }
-  Check(files.Seek(handle, size), place);
+  EndOnFileError(files.Seek(handle, size), place);
 }
 
 }  // namespace
@@ -70,16 +66,17 @@ void AppendLineToFile(FileSystem& files, const std::string& line, const std::str
   if (delete_first) DeleteFileIfPresent(files, name);
   if (!FileExists(files, name)) {
     OpenFile created(files);
-    Check(created.Create(name), place);
-    Check(created.Close(), place);
+    EndOnFileError(created.Create(name), place);
+    EndOnFileError(created.Close(), place);
   }
   OpenFile file(files);
-  Check(file.Open(name, kOpenReadWrite), place);
+  EndOnFileError(file.Open(name, kOpenReadWrite), place);
   CutAtEndOfFileMark(files, file.handle(), place);
   const std::string text = line + "\r\n";
-  Check(files.Write(file.handle(), reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-        place);
-  Check(file.Close(), place);
+  EndOnFileError(
+      files.Write(file.handle(), reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+      place);
+  EndOnFileError(file.Close(), place);
 }
 
 std::vector<std::string> StartUtilities(FileSystem& files) {

@@ -1,4 +1,5 @@
-// File and path helpers shared by every layer, with the layer's start-up step. Paths may
+// File and path helpers of the console layer, for it and the layers above it (platform and
+// toolkit lie below and cannot reach them), with the layer's start-up step. Paths may
 // use "\" or "/"; the separator this program appends is "/". Every failed create, open,
 // read, write or close ends the program with the run-time error report, except in
 // FileExists and DeleteFileIfPresent, which never do.

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace rod {
+#include "platform/text_limit.h"
 
-constexpr size_t kMaxText = 255;
+namespace rod {
 
 // Cuts a text to the 255-character limit.
 std::string CutText(std::string text);

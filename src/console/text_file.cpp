@@ -14,15 +14,13 @@ constexpr uint8_t kLf = 10;
 
 TextFileReader::TextFileReader(FileSystem& files, const std::string& name, std::string place)
     : files_(files), file_(files), place_(std::move(place)) {
-  if (const int error = file_.Open(name, kOpenRead)) RunTimeError(error, place_);
+  EndOnFileError(file_.Open(name, kOpenRead), place_);
 }
 
 bool TextFileReader::Peek(uint8_t* ch) {
   if (position_ == length_ && !drained_) {
     size_t done = 0;
-    if (const int error = files_.Read(file_.handle(), buffer_, sizeof buffer_, &done)) {
-      RunTimeError(error, place_);
-    }
+    EndOnFileError(files_.Read(file_.handle(), buffer_, sizeof buffer_, &done), place_);
     position_ = 0;
     length_ = done;
     drained_ = done == 0;
@@ -53,8 +51,6 @@ bool TextFileReader::AtEnd() {
   return !Peek(&ch) || ch == kEndOfFileMark;
 }
 
-void TextFileReader::Close() {
-  if (const int error = file_.Close()) RunTimeError(error, place_);
-}
+void TextFileReader::Close() { EndOnFileError(file_.Close(), place_); }
 
 }  // namespace rod

@@ -13,7 +13,7 @@ namespace rod {
 namespace {
 
 void Check(int error, const char* operation, const Database& database) {
-  if (error != 0) RunTimeError(error, ErrorPlace(operation, database.DatabasePath));
+  EndOnFileError(error, ErrorPlace(operation, database.DatabasePath));
 }
 
 // The whole record at `index` of the open file; a record cut short by the end of the file is

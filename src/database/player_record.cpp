@@ -6,9 +6,9 @@ namespace rod {
 namespace {
 
 // Walks the record's bytes in field order, the same way for reading and for writing.
-class Cursor {
+class ByteWalker {
  public:
-  explicit Cursor(uint8_t* bytes) : bytes_(bytes) {}
+  explicit ByteWalker(uint8_t* bytes) : bytes_(bytes) {}
 
   template <size_t Capacity>
   void Read(ShortText<Capacity>* text) {
@@ -93,16 +93,16 @@ std::vector<FieldSpan> FieldSpans() {
 
 PlayerRecord UnpackRecord(const RecordBytes& bytes) {
   RecordBytes copy = bytes;
-  Cursor cursor(copy.data());
+  ByteWalker walker(copy.data());
   PlayerRecord record;
-  ForEachField(record, [&](auto& field) { cursor.Read(&field); });
+  ForEachField(record, [&](auto& field) { walker.Read(&field); });
   return record;
 }
 
 RecordBytes PackRecord(const PlayerRecord& record) {
   RecordBytes bytes{};
-  Cursor cursor(bytes.data());
-  ForEachField(record, [&](const auto& field) { cursor.Write(field); });
+  ByteWalker walker(bytes.data());
+  ForEachField(record, [&](const auto& field) { walker.Write(field); });
   return bytes;
 }
 

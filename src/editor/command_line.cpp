@@ -1,6 +1,6 @@
 #include "editor/command_line.h"
 
-#include "editor/batch_check.h"
+#include "batch/batch_check.h"
 #include "platform/ascii_case.h"
 #include "platform/cp437.h"
 #include "platform/dos_errors.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/batch_export.h"
+#include "batch/batch_export.h"
 #include "editor/editor_state.h"
 #include "platform/file_system.h"
 

@@ -11,43 +11,36 @@
 
 namespace rod {
 
-void EditField(Editor& editor, const FieldRow& field) {
+void EditField(Editor& editor, const FieldRow& row) {
   PlayerRecord& record = editor.database.CurrentRecord;
   const PlayerRecord shown = record;
   // A value the module stored outside the editor's range can be wider than the field's
   // blanks (-16,000 where 16,000 fits), and must not leave a stray digit behind.
   const size_t old_width =
-      StripColorCodes(editor.console, FormatFieldValue(editor, field.key)).size();
+      StripColorCodes(FormatFieldValue(editor, row), editor.console.TranslateColorCodes).size();
+  const PlayerField& field = *row.field;
   switch (field.kind) {
-    case FieldEditorKind::kText: {
-      const std::string start = field.key == '1' ? record.RealName.Text() : record.LordName.Text();
-      const std::string typed = TextInputBox(editor.machine, 0, 0, static_cast<int>(field.upper),
-                                             field.prompt, field.title, start, false);
-      if (field.key == '1') {
-        record.RealName.SetText(typed);
-      } else {
-        record.LordName.SetText(typed);
-      }
+    case FieldKind::kText:
+      field.SetText(record, TextInputBox(editor.machine, 0, 0, static_cast<int>(field.room),
+                                         row.prompt, row.title, field.Text(record), false));
       break;
-    }
-    case FieldEditorKind::kNumber:
-      SetFieldNumber(record, field.key,
-                     NumberInputBox(editor.machine, 0, 0, field.prompt, field.title,
-                                    FieldNumber(record, field.key), 0, field.upper, true));
+    case FieldKind::kNumber:
+      field.SetNumber(record, NumberInputBox(editor.machine, 0, 0, row.prompt, row.title,
+                                             field.Number(record), 0, field.upper, true));
       break;
-    case FieldEditorKind::kToggle:
-      if (record.FairyRescue <= 1) record.FairyRescue = record.FairyRescue == 1 ? 0 : 1;
+    case FieldKind::kFlag:
+      if (const int32_t flag = field.Number(record); flag <= 1) field.SetNumber(record, 1 - flag);
       break;
   }
   WriteCurrentRecord(editor.database);
   // The write-back kept what another process changed meanwhile; the operator must see it.
-  if (DifferElsewhere(record, shown, field.key)) {
+  if (DifferElsewhere(record, shown, field)) {
     DrawRecordScreen(editor);
     return;
   }
-  const auto blanks = static_cast<uint8_t>(std::max<size_t>(field.blanks, old_width));
-  WriteAt(editor.console, field.value_col, field.value_row, RepeatChar(blanks, ' '));
-  WriteAt(editor.console, field.value_col, field.value_row, FormatFieldValue(editor, field.key));
+  const auto blanks = static_cast<uint8_t>(std::max<size_t>(row.blanks, old_width));
+  WriteAt(editor.console, row.value_col, row.value_row, RepeatChar(blanks, ' '));
+  WriteAt(editor.console, row.value_col, row.value_row, FormatFieldValue(editor, row));
 }
 
 }  // namespace rod

@@ -8,6 +8,6 @@
 
 namespace rod {
 
-void EditField(Editor& editor, const FieldRow& field);
+void EditField(Editor& editor, const FieldRow& row);
 
 }  // namespace rod

@@ -1,33 +1,37 @@
-// The fifteen fields of the record screen, one row each: the record's field it shows, where
-// the label and value stand, how the field is edited, and how many blanks wipe its old value.
+// The fifteen fields on the record screen, one row each: the key that edits it, where the
+// label and value stand, how the value is shown, the box that edits it, and how many blanks
+// wipe its old value. What the field is and holds comes from the record's field table.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
-#include "database/player_record.h"
+#include "database/player_fields.h"
 
 namespace rod {
 
-// The upper bound of the gold and wisdom boxes.
-constexpr int32_t MaxGoldWisdom = 1000000000;
-
-enum class FieldEditorKind { kText, kNumber, kToggle };
+// How a value is shown behind its label.
+enum class ValueFormat {
+  kText,       // the colour code, then the text
+  kNumber,     // "`@" and the number
+  kCount,      // "`#None" for 0, else "`$" and the number
+  kThousands,  // as kCount, with commas between groups of three digits
+  kYesNope,    // "`@Yes! " for any value but 0, else "`0Nope!"
+};
 
 struct FieldRow {
+  const PlayerField* field;  // the record's field the row shows and edits
   char key;
-  const char* name;   // the record's field, as the batch modes name it
   const char* label;  // colour-coded; the value text follows it at once
   int label_col;
   int label_row;
   bool ends_line;  // written with WriteColoredLine rather than WriteColored
   int value_col;   // where the value begins, and where an editor blanks and rewrites it
   int value_row;
-  FieldEditorKind kind;
-  const char* title;   // box title
-  const char* prompt;  // box prompt
-  int32_t upper;       // number boxes: 0 to upper; text boxes: the maximum length
+  ValueFormat format;
+  const char* text_color;  // kText values: the colour code before the text
+  const char* title;       // box title
+  const char* prompt;      // box prompt
   uint8_t blanks;
 };
 
@@ -35,12 +39,8 @@ std::span<const FieldRow> FieldTable();
 // The row of a field key, upper or lower case; nullptr for any other key.
 const FieldRow* FindField(char key);
 
-// A number field's value widened to 32 bits: bytes without sign, 16-bit fields with theirs.
-int32_t FieldNumber(const PlayerRecord& record, char key);
-// Stores the low 8, 16 or all 32 bits, as wide as the field is.
-void SetFieldNumber(PlayerRecord& record, char key, int32_t value);
-// Whether the two records differ in any field but the one of `key`; a name counts whole,
-// with the bytes behind its text.
-bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, char key);
+// Whether the two records differ in any field but this one; a name counts whole, with the
+// bytes behind its text.
+bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, const PlayerField& field);
 
 }  // namespace rod

@@ -14,8 +14,6 @@
 namespace rod {
 namespace {
 
-constexpr int kYes = 1;
-
 bool Contains(const std::string& text, const std::string& key) {
   return !key.empty() && text.find(key) != std::string::npos;
 }
@@ -33,7 +31,8 @@ bool ContainsUpperCased(std::string_view text, const std::string& key) {
 // foretell: "~x`2Bob" shows as "02Bob", its tilde command swallowing part of the colour code.
 bool ShowsKey(Editor& editor, std::string_view name, const std::string& key) {
   if (name.find_first_of("`~") == std::string_view::npos) return ContainsUpperCased(name, key);
-  return Contains(UpperCase(StripColorCodes(editor.console, std::string(name))), key);
+  return Contains(UpperCase(StripColorCodes(std::string(name), editor.console.TranslateColorCodes)),
+                  key);
 }
 
 // The LORD name also as stored, colour codes and all, so that a typed code finds it.
@@ -45,7 +44,7 @@ bool IsCandidate(Editor& editor, const PlayerRecord& record, const std::string& 
 
 std::string Question(Editor& editor, const PlayerRecord& record) {
   return "Are you looking for:|" + record.LordName.Text() + " known as " +
-         StripColorCodes(editor.console, record.RealName.Text()) + "?";
+         StripColorCodes(record.RealName.Text(), editor.console.TranslateColorCodes) + "?";
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ void SearchPlayer(Editor& editor) {
     EndOnExitSignal(editor.machine);
     ReadSearchRecord(database, scan);
     if (IsCandidate(editor, database.SearchRecord, key) &&
-        YesNoBox(editor.machine, "", Question(editor, database.SearchRecord)) == kYes) {
+        YesNoBox(editor.machine, "", Question(editor, database.SearchRecord)) == kAnswerYes) {
       database.CurrentIndex = scan;
       ReadCurrentRecord(database);
       DrawRecordScreen(editor);

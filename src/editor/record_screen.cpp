@@ -4,7 +4,6 @@
 #include "console/text.h"
 #include "editor/field_table.h"
 #include "editor/program_info.h"
-#include "platform/ascii_case.h"
 #include "toolkit/text_mode.h"
 
 namespace rod {
@@ -33,18 +32,15 @@ std::string CountText(int32_t value, const std::string& text) {
 
 }  // namespace
 
-std::string FormatFieldValue(Editor& editor, char key) {
+std::string FormatFieldValue(Editor& editor, const FieldRow& row) {
   CursorOff(editor.machine);
   const PlayerRecord& record = editor.database.CurrentRecord;
-  const int32_t number = FieldNumber(record, key);
-  switch (UpperCaseChar(key)) {
-    case '1': return "`!" + record.RealName.Text();
-    case '2': return "`$" + record.LordName.Text();
-    case '3': return "`@" + IntToText(number);
-    case '4':
-    case '5':
-    case '6': return CountText(number, IntToText(number));
-    case '7': return number != 0 ? "`@Yes! " : "`0Nope!";
+  if (row.format == ValueFormat::kText) return row.text_color + row.field->Text(record);
+  const int32_t number = row.field->Number(record);
+  switch (row.format) {
+    case ValueFormat::kNumber: return "`@" + IntToText(number);
+    case ValueFormat::kCount: return CountText(number, IntToText(number));
+    case ValueFormat::kYesNope: return number != 0 ? "`@Yes! " : "`0Nope!";
     default: return CountText(number, FormatThousands(number));
   }
 }
@@ -64,7 +60,7 @@ void DrawRecordScreen(Editor& editor) {
   WriteColoredLine(console, " ");
   for (const FieldRow& field : FieldTable()) {
     MoveCursor(console, field.label_col, field.label_row);
-    const std::string text = field.label + FormatFieldValue(editor, field.key);
+    const std::string text = field.label + FormatFieldValue(editor, field);
     field.ends_line ? WriteColoredLine(console, text) : WriteColored(console, text);
   }
   WriteColoredLine(console, " ");

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "console/color_writers.h"
-#include "editor/field_table.h"
+#include "database/player_fields.h"
 #include "toolkit/message_box.h"
 
 namespace rod {
@@ -13,25 +13,25 @@ constexpr uint8_t kMaxPlayerNumber = 160;
 
 // A signed field and the two texts of its box: for a negative value and a positive one.
 struct SignedReset {
-  char key;
+  const char* field;
   const char* negative;
   const char* positive;
 };
 
 constexpr SignedReset kSignedResets[] = {
-    {'8', " Reset negative HitMax Points field to Zero.",
+    {"HitMax", " Reset negative HitMax Points field to Zero.",
      " Resetting the HitMax Points field to Zero."},
-    {'9', " Reset negative Strength Points field to Zero.",
+    {"Strength", " Reset negative Strength Points field to Zero.",
      " Resetting the Strength Points field to Zero."},
-    {'0', " Reset negative Defense Points field to Zero.",
+    {"Defense", " Reset negative Defense Points field to Zero.",
      " Resetting the Defense Points field to Zero."},
-    {'A', " Reset negative Charm Points field to Zero.",
+    {"Charm", " Reset negative Charm Points field to Zero.",
      " Resetting the Charm Points field to Zero."},
-    {'B', " Reset negative Forest Fights field to Zero.",
+    {"ForestFights", " Reset negative Forest Fights field to Zero.",
      " Resetting the Forest Fights field to Zero."},
-    {'C', " Reset negative Gems field to Zero.", " Resetting the Gems field to Zero."},
-    {'D', " Reset negative Gold field to Zero.", " Resetting the Gold field to Zero."},
-    {'E', " Reset negative Wisdom Gained/Lost field to Zero.",
+    {"Gems", " Reset negative Gems field to Zero.", " Resetting the Gems field to Zero."},
+    {"GoldFound", " Reset negative Gold field to Zero.", " Resetting the Gold field to Zero."},
+    {"Wisdom", " Reset negative Wisdom Gained/Lost field to Zero.",
      " Resetting the Wisdom Gained/Lost field to Zero."},
 };
 
@@ -61,9 +61,10 @@ void ResetPlayerStats(Editor& editor) {
   ResetCount(editor, record.Lays, " Resetting the Lay Points field to Zero.");
   record.FairyRescue = 0;
   for (const SignedReset& reset : kSignedResets) {
-    const int32_t value = FieldNumber(record, reset.key);
+    const PlayerField& field = *PlayerFieldNamed(reset.field);
+    const int32_t value = field.Number(record);
     if (value == 0) continue;
-    SetFieldNumber(record, reset.key, 0);
+    field.SetNumber(record, 0);
     Advise(editor, value < 0 ? reset.negative : reset.positive);
   }
 }

@@ -71,7 +71,9 @@ class OpenFile {
     open_ = result == 0;
     return result;
   }
+  // Nothing to close, nothing done: a failed open leaves no handle behind.
   int Close() {
+    if (!open_) return 0;
     open_ = false;
     return files_.Close(handle_);
   }

@@ -1,5 +1,6 @@
-// Ending the program. Whatever ends it throws ProgramExit; main() alone catches it,
-// restores the terminal, prints the report and exits with the code.
+// Ending the program. Whatever ends it throws ProgramExit; RunProgram catches it for the
+// editor (the terminal is then restored before the report is printed), and the batch modes'
+// entry for their runs, which print the report on their error stream.
 #pragma once
 
 #include <string>
@@ -22,6 +23,10 @@ struct ProgramExit {
 
 // "Runtime error NNN at PLACE." with exit code NNN (a DOS error number).
 [[noreturn]] void RunTimeError(int dos_error, std::string_view place);
+// The run-time error report for a file operation that returned a DOS error; nothing for 0.
+inline void EndOnFileError(int dos_error, std::string_view place) {
+  if (dos_error != 0) RunTimeError(dos_error, place);
+}
 // The place of a run-time error on a file: "OPERATION (FILE)".
 std::string ErrorPlace(std::string_view operation, std::string_view file);
 

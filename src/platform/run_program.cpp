@@ -1,15 +1,14 @@
 #include "platform/run_program.h"
 
 #include "platform/cp437.h"
-#include "platform/program_exit.h"
 
 namespace rod {
 
-ExitResult RunProgram(Machine& machine, const std::function<int(Machine&)>& program) {
+ProgramExit RunProgram(Machine& machine, const std::function<int(Machine&)>& program) {
   try {
-    return ExitResult{program(machine), "", false};
+    return ProgramExit{program(machine), "", false};
   } catch (const ProgramExit& exit) {
-    return ExitResult{exit.code, exit.report, exit.keep_screen};
+    return exit;
   }
 }
 

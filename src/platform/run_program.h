@@ -6,17 +6,12 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/program_exit.h"
 
 namespace rod {
 
-struct ExitResult {
-  int code = 0;
-  std::string report;
-  bool keep_screen = false;
-};
-
 // Runs program; its return value or the ProgramExit it throws becomes the result.
-ExitResult RunProgram(Machine& machine, const std::function<int(Machine&)>& program);
+ProgramExit RunProgram(Machine& machine, const std::function<int(Machine&)>& program);
 
 // The screen's text rows for a terminal after the program has ended: trailing blanks
 // dropped, up to the last row that holds anything, each line ended by a newline.

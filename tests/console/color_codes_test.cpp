@@ -62,9 +62,7 @@ TEST(StripColorCodes, LeavesExactlyTheVisibleText) {
       {false, std::string(300, 'x'), std::string(255, 'x')},
   };
   for (const auto& c : cases) {
-    Screen screen;
-    const ColorConsole console{screen, c.translate};
-    EXPECT_EQ(StripColorCodes(console, c.text), c.expected) << c.translate << " " << c.text;
+    EXPECT_EQ(StripColorCodes(c.text, c.translate), c.expected) << c.translate << " " << c.text;
   }
 }
 

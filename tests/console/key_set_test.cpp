@@ -3,21 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/program_exit.h"
-#include "platform/scripted_terminal.h"
+#include "tools/headless_machine.h"
 
 namespace rod {
 namespace {
 
 constexpr char kCommandKeys[] = "1234567890ABCDEQX][*";
 
-struct Keyboard {
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine{terminal, clock};
-};
-
 TEST(ReadKeyFromSet, SkipsKeysOutsideTheSetAndReturnsTheCapital) {
-  Keyboard k;
+  HeadlessMachine k;
   // F7-F10 and PgDn have scan codes equal to "A"-"D" and "Q"; keys without a character of
   // their own and clicks must still never match.
   k.terminal.Type("Zz\x1b")
@@ -35,14 +29,14 @@ TEST(ReadKeyFromSet, SkipsKeysOutsideTheSetAndReturnsTheCapital) {
 }
 
 TEST(ReadKeyFromSet, ALowerCaseLetterInTheSetNeverMatches) {
-  Keyboard k;
+  HeadlessMachine k;
   k.terminal.Type("qQ");
   EXPECT_THROW(ReadKeyFromSet(k.machine, "q"), ScriptEnded);
   EXPECT_EQ(k.terminal.keys_read, 2);
 }
 
 TEST(ReadKeyFromSet, CtrlCEndsTheProgramWith255) {
-  Keyboard k;
+  HeadlessMachine k;
   k.terminal.Type("z\x03Q");
   try {
     ReadKeyFromSet(k.machine, kCommandKeys);

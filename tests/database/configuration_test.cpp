@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/dos_errors.h"
-#include "platform/scripted_terminal.h"
 #include "platform/system.h"
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"
@@ -13,6 +12,7 @@
 #include "support/record_fixture.h"
 #include "support/screen_text.h"
 #include "support/test_keys.h"
+#include "tools/headless_machine.h"
 
 namespace rod {
 namespace {
@@ -23,13 +23,10 @@ using testing::ReadFile;
 using testing::WriteFile;
 
 // A fresh current directory, a scripted operator and the editor's state.
-struct ConfigurationFixture {
+struct ConfigurationFixture : HeadlessMachine {
   ScratchDir dir;
   ChangeDirectory cd{dir.path()};
   SystemFileSystem files;
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine{terminal, clock};
   Database database{files};
 };
 
@@ -50,7 +47,7 @@ TEST(Installation, WritesTheAnswerUpperCasedWithASeparatorAsTheOnlyLine) {
   };
   for (const Case& c : cases) {
     ConfigurationFixture fixture;
-    fixture.terminal.Type(c.typed).Push(c.escape ? kEsc : kEnter);
+    fixture.terminal.Type(c.typed).Push(c.escape ? kEscKey : kEnterKey);
     const Screen before = fixture.machine.screen;
     ReadConfiguration(fixture.database, fixture.machine);
     EXPECT_EQ(ReadFile(fixture.dir / "RODEDEDA.CFG"), c.line + "\r\n") << c.what;
@@ -67,7 +64,7 @@ TEST(Installation, TheAnswerReachesTheDatabaseWhateverItsCase) {
   ConfigurationFixture fixture;
   testing::MakeDirectory(fixture.dir / "bbs/igm");
   WriteFile(fixture.dir / "bbs/igm/glimplay.dat", testing::PatternFile(2));
-  fixture.terminal.Type(fixture.dir.path() + "/bbs/igm").Push(kEnter);
+  fixture.terminal.Type(fixture.dir.path() + "/bbs/igm").Push(kEnterKey);
   ReadConfiguration(fixture.database, fixture.machine);
   fixture.database.CurrentIndex = 1;
   ReadCurrentRecord(fixture.database);
@@ -123,7 +120,7 @@ TEST(Configuration, FailuresEndTheProgramWithTheReport) {
   for (const Case& c : cases) {
     ConfigurationFixture fixture;
     if (c.exists) WriteFile(fixture.dir / "RODEDEDA.CFG", "/a/\r\n");
-    fixture.terminal.Type("/igm").Push(kEnter);
+    fixture.terminal.Type("/igm").Push(kEnterKey);
     testing::FaultyFileSystem files(fixture.files);
     files.FailCall(c.call, 1, c.error);
     Database database(files);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/batch_check.h"
-#include "editor/batch_export.h"
+#include "batch/batch_check.h"
+#include "batch/batch_export.h"
 #include "editor/command_line.h"
 #include "platform/dos_errors.h"
 #include "platform/program_exit.h"

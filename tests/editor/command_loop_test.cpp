@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -79,7 +80,6 @@ const NumberEditor kNumberEditors[] = {
 TEST(FieldEditors, NumberBoxesShowTheirTitlePromptAndValue) {
   for (const NumberEditor& e : kNumberEditors) {
     SCOPED_TRACE(e.key);
-    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     run.Keys({CharKey(static_cast<uint8_t>(e.key))});
     EXPECT_FALSE(run.Run());
@@ -92,10 +92,9 @@ TEST(FieldEditors, NumberBoxesShowTheirTitlePromptAndValue) {
 TEST(FieldEditors, NumberBoxesRefuseTheValueAboveTheirBound) {
   for (const NumberEditor& e : kNumberEditors) {
     SCOPED_TRACE(e.key);
-    SCOPED_TRACE(e.key);
     EditorRun run(Three());
     const std::string above = std::to_string(std::stoll(e.upper) + 1);
-    run.Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(above).Keys({kEnter});
+    run.Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(above).Keys({kEnterKey});
     EXPECT_FALSE(run.Run());
     EXPECT_TRUE(run.Shows(" Validation Error "));
     EXPECT_TRUE(run.Shows(std::string("Error value must be in the range 0 to ") + e.upper));
@@ -105,9 +104,8 @@ TEST(FieldEditors, NumberBoxesRefuseTheValueAboveTheirBound) {
 TEST(FieldEditors, AChangeIsWrittenAtOnceAndRedrawnInPlace) {
   for (const NumberEditor& e : kNumberEditors) {
     SCOPED_TRACE(e.key);
-    SCOPED_TRACE(e.key);
     EditorRun run(Three());
-    run.Keys("]").Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(e.typed).Keys({kEnter});
+    run.Keys("]").Keys({CharKey(static_cast<uint8_t>(e.key))}).Keys(e.typed).Keys({kEnterKey});
     EXPECT_FALSE(run.Run());
     PlayerRecord changed = Three()[1];
     e.set(changed, e.stored);
@@ -138,7 +136,6 @@ TEST(FieldEditors, TextBoxesStoreTheNameCutToItsRoomAndKeepTheOldTail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    SCOPED_TRACE(c.typed);
     EditorRun opened(Three());
     opened.Keys({CharKey(static_cast<uint8_t>(c.key))});
     EXPECT_FALSE(opened.Run());
@@ -146,7 +143,7 @@ TEST(FieldEditors, TextBoxesStoreTheNameCutToItsRoomAndKeepTheOldTail) {
     EXPECT_TRUE(opened.Shows(c.prompt));
 
     EditorRun run(Three());
-    run.Keys({CharKey(static_cast<uint8_t>(c.key))}).Keys(c.typed).Keys({kEnter});
+    run.Keys({CharKey(static_cast<uint8_t>(c.key))}).Keys(c.typed).Keys({kEnterKey});
     EXPECT_FALSE(run.Run());
     const PlayerRecord stored = run.StoredRecord(0);
     EXPECT_EQ(stored.RealName.Text(), c.real);
@@ -157,7 +154,7 @@ TEST(FieldEditors, TextBoxesStoreTheNameCutToItsRoomAndKeepTheOldTail) {
   }
   // "Ann Abel" became "Al": the bytes behind the new name are the old ones.
   EditorRun run(Three());
-  run.Keys("1Al").Keys({kEnter});
+  run.Keys("1Al").Keys({kEnterKey});
   ASSERT_FALSE(run.Run());
   EXPECT_EQ(run.StoredBytes(0).substr(0, 9), std::string("\x02"
                                                          "Aln Abel",
@@ -171,12 +168,11 @@ TEST(FieldEditors, CancelKeepsTheValueButStillWritesAndRedrawsIt) {
     int row;
     const char* shown;
   } cases[] = {
-      {{CharKey('C'), CharKey('9'), kEsc}, 58, 10, "12"},
-      {{CharKey('1'), CharKey('Z'), kEsc}, 22, 4, "Ann Abel"},
+      {{CharKey('C'), CharKey('9'), kEscKey}, 58, 10, "12"},
+      {{CharKey('1'), CharKey('Z'), kEscKey}, 22, 4, "Ann Abel"},
       {{CharKey('D'), CharKey('7'), AltKey('c')}, 22, 11, "52,340"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
     SCOPED_TRACE(c.shown);
     EditorRun run(Three());
     for (const Key& key : c.keys) run.Keys({key});
@@ -195,7 +191,7 @@ TEST(FieldEditors, CancelKeepsTheValueButStillWritesAndRedrawsIt) {
 
 TEST(FieldEditors, AnEmptyNumberFieldGivesZero) {
   EditorRun run(Three());
-  run.Keys({CharKey('C'), kBackspace, kBackspace, kEnter});
+  run.Keys({CharKey('C'), kBackspaceKey, kBackspaceKey, kEnterKey});
   ASSERT_FALSE(run.Run());
   EXPECT_EQ(run.StoredRecord(0).Gems, 0);
   EXPECT_EQ(run.Text(58, 10, 5), "None ");
@@ -219,11 +215,10 @@ TEST(FieldEditors, AStoredValueOutsideTheBoundsIsRefusedOnOkAndKeptOnCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    SCOPED_TRACE(c.key);
     PlayerRecord odd = BusyPlayer("Odd", "Odd");
     c.set(odd);
     EditorRun refused({odd});
-    refused.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnter});
+    refused.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnterKey});
     EXPECT_FALSE(refused.Run({"/DEBUG"}));
     if (c.offered != nullptr) {
       EXPECT_TRUE(refused.Saw(c.offered));
@@ -231,7 +226,7 @@ TEST(FieldEditors, AStoredValueOutsideTheBoundsIsRefusedOnOkAndKeptOnCancel) {
     EXPECT_TRUE(refused.Shows(std::string("Error value must be in the range ") + c.range));
 
     EditorRun kept({odd});
-    kept.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnter, kEnter, kEsc});
+    kept.Keys({CharKey(static_cast<uint8_t>(c.key)), kEnterKey, kEnterKey, kEscKey});
     EXPECT_FALSE(kept.Run({"/DEBUG"}));
     EXPECT_EQ(kept.StoredBytes(0), ToString(PackRecord(odd)));
     EXPECT_EQ(kept.files.transfers.back(), (RecordTransfer{'W', 0}));
@@ -246,7 +241,6 @@ TEST(FieldEditors, TheToggleFlipsOnlyZeroAndOneAndAlwaysWrites) {
     const char* shown;
   } cases[] = {{0, 1, "Yes! "}, {1, 0, "Nope!"}, {2, 2, "Yes! "}, {255, 255, "Yes! "}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(int{c.before});
     SCOPED_TRACE(int{c.before});
     PlayerRecord player = BusyPlayer("Fay", "Fairy");
     player.FairyRescue = c.before;
@@ -276,11 +270,10 @@ TEST(FieldEditors, BlanksWipeTheWholeOldValueBeforeTheNewOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    SCOPED_TRACE(c.keys);
     PlayerRecord player = BusyPlayer("Bea", "Bee");
     c.set(player);
     EditorRun run({player});
-    run.Keys(c.keys).Keys({kEnter});
+    run.Keys(c.keys).Keys({kEnterKey});
     EXPECT_FALSE(run.Run());
     EXPECT_EQ(run.Text(c.col, c.row, static_cast<int>(c.shown.size())), c.shown);
   }
@@ -299,7 +292,6 @@ TEST(CommandLoop, StepsWrapRoundAtBothEndsOverTheCountAsItIsNow) {
       {"][", {0, 1, 0}, "1 of 3"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
     SCOPED_TRACE(c.keys);
     EditorRun run(Three());
     run.Keys(c.keys);
@@ -424,7 +416,7 @@ TEST(CommandLoop, KeyThreeInDebugModeWarnsThenOpensTheNumberBox) {
   EXPECT_TRUE(run.Shows("Enter player's LORD Player # (0-160)? 200"));
 
   EditorRun changed({player, BusyPlayer("Other", "O")});
-  changed.Keys("]3").Keys({CharKey('4'), CharKey('2'), kEnter});
+  changed.Keys("]3").Keys({CharKey('4'), CharKey('2'), kEnterKey});
   ASSERT_FALSE(changed.Run({"/DEBUG"}));
   EXPECT_EQ(changed.StoredRecord(0).LordPlayerNumber, 200);
   EXPECT_EQ(changed.StoredRecord(1).LordPlayerNumber, 42);
@@ -454,7 +446,6 @@ TEST(CommandLoop, OnlyAFirstPlainParameterOfSlashDebugInAnyCaseAllowsTheChange) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.parameters));
-    SCOPED_TRACE(::testing::PrintToString(c.parameters));
     EditorRun run({BusyPlayer("Nat", "Num")});
     run.Keys("3");
     EXPECT_FALSE(run.Run(c.parameters));
@@ -477,7 +468,6 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    SCOPED_TRACE(c.key);
     EditorRun run(Three());
     run.Keys(c.key);
     EXPECT_FALSE(run.Run());
@@ -485,8 +475,8 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
   }
 
   EditorRun ignored(Three());
-  ignored.Keys("zZ?fq").Keys({kEnter});
-  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), kF1);
+  ignored.Keys("zZ?fq").Keys({kEnterKey});
+  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), kF1Key);
   ASSERT_TRUE(ignored.Run());
   EXPECT_EQ(ignored.exit.code, 0);
   EXPECT_EQ(ignored.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
@@ -520,7 +510,7 @@ TEST(CommandLoop, APasteIntoAFieldBoxIsTypedIntoIt) {
   EditorRun named(Three());
   named.Keys("1");
   named.terminal.PasteText("Zed\r\nYork\x1b\t\xc3\xa9");
-  named.Keys({kEnter});
+  named.Keys({kEnterKey});
   ASSERT_FALSE(named.Run());
   EXPECT_EQ(named.StoredRecord(0).RealName.Text(), "ZedYork\x82");
   EXPECT_EQ(named.Text(22, 4, 10), "ZedYork\x82  ");
@@ -528,17 +518,22 @@ TEST(CommandLoop, APasteIntoAFieldBoxIsTypedIntoIt) {
   EditorRun counted(Three());
   counted.Keys("C");
   counted.terminal.PasteText("4x2\r");
-  counted.Keys({kEnter});
+  counted.Keys({kEnterKey});
   ASSERT_FALSE(counted.Run());
   EXPECT_EQ(counted.terminal.beeps, 1);
   EXPECT_EQ(counted.StoredRecord(0).Gems, 42);
   EXPECT_EQ(counted.Text(58, 10, 3), "42 ");
 }
 
+// Each field key finds its own row, typed in either case.
 TEST(CommandLoop, TheCommandKeysAreTheFieldKeysThenTheCommands) {
   EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*");
-  for (const FieldRow& field : FieldTable())
-    EXPECT_NE(CommandKeys().find(field.key), std::string::npos) << field.key;
+  for (const FieldRow& field : FieldTable()) {
+    SCOPED_TRACE(field.key);
+    EXPECT_EQ(FindField(field.key), &field);
+    EXPECT_EQ(FindField(static_cast<char>(std::tolower(field.key))), &field);
+  }
+  EXPECT_EQ(FindField('F'), nullptr);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ std::vector<PlayerRecord> Bobs() {
 
 TEST(PlayerSearch, OffersEachNameThatHoldsTheTextInAnyCase) {
   EditorRun run(Bobs());
-  run.Keys("X").Keys("bOb").Keys({kEnter, AltKey('n'), kEsc, AltKey('n')});
+  run.Keys("X").Keys("bOb").Keys({kEnterKey, AltKey('n'), kEscKey, AltKey('n')});
   ASSERT_FALSE(run.Run());
 
   ASSERT_EQ(run.seen.size(), 9u);
@@ -81,7 +81,7 @@ TEST(PlayerSearch, ANameIsFoundAsTheScreenShowsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.real) + " / " + c.lord + " / " + c.typed);
     EditorRun run({MakePlayer(c.real, c.lord)});
-    run.Keys("X").Keys(c.typed).Keys({kEnter});
+    run.Keys("X").Keys(c.typed).Keys({kEnterKey});
     ASSERT_FALSE(run.Run());
     EXPECT_EQ(run.Saw("Are you looking for:"), c.found);
   }
@@ -90,13 +90,12 @@ TEST(PlayerSearch, ANameIsFoundAsTheScreenShowsIt) {
 TEST(PlayerSearch, AnExitSignalEndsTheScanBetweenTwoRecords) {
   for (const int code : {143, 129, 255}) {
     SCOPED_TRACE(code);
-    SCOPED_TRACE(code);
     EditorRun run(std::vector<PlayerRecord>(50, MakePlayer("Nobody Here", "Nemo")));
     run.files.after_transfer = [&](const RecordTransfer&) {
       // The start-up's read, then ten of the scan.
       if (run.files.transfers.size() == 11) run.terminal.pending_exit = code;
     };
-    run.Keys("X").Keys("bob").Keys({kEnter});
+    run.Keys("X").Keys("bob").Keys({kEnterKey});
     EXPECT_TRUE(run.Run());
     EXPECT_EQ(run.exit.code, code);
     EXPECT_EQ(run.files.transfers, StartAndScan(10));
@@ -108,7 +107,8 @@ TEST(PlayerSearch, AnEmptyTextMatchesNothingAndEveryRecordIsRead) {
   const struct {
     const char* what;
     Key key;
-  } leave[] = {{"Esc", kEsc}, {"Enter", kEnter}, {"Alt+C", AltKey('c')}, {"Alt+O", AltKey('o')}};
+  } leave[] = {
+      {"Esc", kEscKey}, {"Enter", kEnterKey}, {"Alt+C", AltKey('c')}, {"Alt+O", AltKey('o')}};
   for (const auto& way : leave) {
     SCOPED_TRACE(way.what);
     EditorRun run(Bobs());
@@ -127,15 +127,14 @@ TEST(PlayerSearch, AcceptingACandidateMakesItTheRecordOnScreen) {
     const char* position;
     const char* real;
   } cases[] = {
-      {{kEnter}, 1, "2 of 5", "Carl"},
+      {{kEnterKey}, 1, "2 of 5", "Carl"},
       {{AltKey('N'), AltKey('y')}, 2, "3 of 5", "Bo"},
-      {{kEsc, kEsc, ClickKey(0, 0)}, 3, "4 of 5", "Ann Bobbins"},
+      {{kEscKey, kEscKey, ClickKey(0, 0)}, 3, "4 of 5", "Ann Bobbins"},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.position);
-    SCOPED_TRACE(c.position);
     EditorRun probe(Bobs());
-    probe.Keys("X").Keys("bob").Keys({kEnter, kEsc, kEsc});
+    probe.Keys("X").Keys("bob").Keys({kEnterKey, kEscKey, kEscKey});
     EXPECT_FALSE(probe.Run());
     // The Yes button of the third question, found where the box drew it.
     Key yes = ClickKey(0, 0);
@@ -146,7 +145,7 @@ TEST(PlayerSearch, AcceptingACandidateMakesItTheRecordOnScreen) {
     if (c.answers.back().click) c.answers.back() = yes;
 
     EditorRun run(Bobs());
-    run.Keys("X").Keys("bob").Keys({kEnter});
+    run.Keys("X").Keys("bob").Keys({kEnterKey});
     for (const Key& key : c.answers) run.Keys({key});
     EXPECT_FALSE(run.Run());
     std::vector<RecordTransfer> reads = StartAndScan(c.accepted + 1);
@@ -158,7 +157,7 @@ TEST(PlayerSearch, AcceptingACandidateMakesItTheRecordOnScreen) {
 
     // Steps go on from the accepted record.
     EditorRun stepped(Bobs());
-    stepped.Keys("X").Keys("bob").Keys({kEnter});
+    stepped.Keys("X").Keys("bob").Keys({kEnterKey});
     for (const Key& key : c.answers) stepped.Keys({key});
     stepped.Keys("]");
     EXPECT_FALSE(stepped.Run());
@@ -168,7 +167,7 @@ TEST(PlayerSearch, AcceptingACandidateMakesItTheRecordOnScreen) {
 
 TEST(PlayerSearch, ASingleRecordIsVisitedOnce) {
   EditorRun run({MakePlayer("Solo Player", "Lone")});
-  run.Keys("X").Keys("player").Keys({kEnter, AltKey('n')});
+  run.Keys("X").Keys("player").Keys({kEnterKey, AltKey('n')});
   ASSERT_FALSE(run.Run());
   EXPECT_TRUE(run.Saw("Lone known as Solo Player?"));
   EXPECT_TRUE(run.Shows("No match found for player!"));
@@ -180,13 +179,13 @@ TEST(PlayerSearch, ALongFileIsSearchedToItsEndOnce) {
   for (int i = 0; i < 300; ++i) players.push_back(MakePlayer("Player " + std::to_string(i), "P"));
 
   EditorRun none(players);
-  none.Keys("X").Keys("nobody").Keys({kEnter});
+  none.Keys("X").Keys("nobody").Keys({kEnterKey});
   ASSERT_FALSE(none.Run());
   EXPECT_TRUE(none.Shows("No match found for nobody!"));
   EXPECT_EQ(none.files.transfers, StartAndScan(300));
 
   EditorRun late(players);
-  late.Keys("X").Keys("player 280").Keys({kEnter, kEnter});
+  late.Keys("X").Keys("player 280").Keys({kEnterKey, kEnterKey});
   ASSERT_FALSE(late.Run());
   EXPECT_EQ(late.Text(22, 4, 10), "Player 280");
   EXPECT_EQ(late.Text(21, 2, 38), "GLIMPLAY.DAT Record Number: 281 of 300");
@@ -201,7 +200,7 @@ TEST(PlayerSearch, TheScanFollowsAFileThatGrowsMeanwhile) {
     if (t.index == 1 && ++reads_of_last == 1)
       testing::WriteFile(run.DatabaseFile(), run.DatabaseBytes() + late);
   };
-  run.Keys("X").Keys("comer").Keys({kEnter});
+  run.Keys("X").Keys("comer").Keys({kEnterKey});
   ASSERT_FALSE(run.Run());
   EXPECT_TRUE(run.Shows("L known as Late Comer?"));
   EXPECT_EQ(run.files.transfers, StartAndScan(3));
@@ -211,7 +210,7 @@ TEST(PlayerSearch, AQuestionWiderThanTheBoxIsCutAtItsEdge) {
   const std::string lord = "ABCDEFGHIJKLMNOPQRST";
   const std::string real = std::string(42, 'r') + "TAILTAIL";
   EditorRun run({MakePlayer(real, lord)});
-  run.Keys("X").Keys("tail").Keys({kEnter});
+  run.Keys("X").Keys("tail").Keys({kEnterKey});
   ASSERT_FALSE(run.Run());
   const std::string shown = lord + " known as " + std::string(42, 'r');
   ASSERT_EQ(shown.size(), 72u);
@@ -227,7 +226,7 @@ TEST(PlayerSearch, DoesNothingWhenTheFileHasGone) {
   run.files.after_transfer = [&](const RecordTransfer&) {
     std::remove(run.DatabaseFile().c_str());
   };
-  run.Keys("Xq").Keys({kEnter});
+  run.Keys("Xq").Keys({kEnterKey});
   ASSERT_TRUE(run.Run());
   EXPECT_EQ(run.exit.code, 0);
   EXPECT_FALSE(run.SawAt(1, " Player Search "));

@@ -57,7 +57,7 @@ TEST(ReadOnly, EveryCommandThatWouldWriteSaysSoAndChangesNothing) {
 
     // The notice closes, and the record screen beneath it is as it was.
     EditorRun closed(Three());
-    closed.Keys("]]").Keys(c.keys).Keys({kEnter});
+    closed.Keys("]]").Keys(c.keys).Keys({kEnterKey});
     ASSERT_FALSE(closed.Run(c.debug ? std::vector<std::string>{"-R", "/DEBUG"}
                                     : std::vector<std::string>{"--read-only"}));
     EXPECT_EQ(closed.terminal.last_shown, closed.seen[2]);
@@ -68,7 +68,7 @@ TEST(ReadOnly, TheEditorShowsStepsAndSearchesUnderASharedLock) {
   EditorRun run(Three());
   // Another reader alongside, which an exclusive lock would have met.
   testing::ChildHoldingLock reader(run.DatabaseFile(), LockKind::kShared);
-  run.Keys("[").Keys("X").Keys("bob").Keys({kEnter, kEnter}).Keys("3");
+  run.Keys("[").Keys("X").Keys("bob").Keys({kEnterKey, kEnterKey}).Keys("3");
   ASSERT_FALSE(run.Run({"-R"}));
   EXPECT_EQ(run.Text(22, 4, 9), "Bob Brown");
   EXPECT_EQ(run.Text(23, 2, 35), "GLIMPLAY.DAT Record Number: 2 of 3 ");
@@ -91,7 +91,7 @@ TEST(ReadOnly, AWriterHoldingTheLockKeepsTheReaderOut) {
 TEST(ReadOnly, NothingIsCreatedOrDeleted) {
   EditorRun kept(Three());
   testing::WriteFile(kept.dir / "GLIMPLAY.DAX", "x");
-  kept.Keys("q").Keys({kEnter});
+  kept.Keys("q").Keys({kEnterKey});
   ASSERT_TRUE(kept.Run({"-R"}));
   EXPECT_EQ(kept.exit.code, 0);
   EXPECT_TRUE(PathExists(kept.dir / "GLIMPLAY.DAX"));
@@ -119,7 +119,7 @@ TEST(ReadOnly, AFileWithoutWritePermissionCanBeViewed) {
   ASSERT_EQ(chmod(run.dir.path().c_str(), 0755), 0);
   ASSERT_EQ(chmod(run.DatabaseFile().c_str(), 0444), 0);
   const testing::CapturedExit viewed = testing::CaptureExitAsReader([&] {
-    run.Keys("]X").Keys("cy").Keys({kEnter, kEnter});
+    run.Keys("]X").Keys("cy").Keys({kEnterKey, kEnterKey});
     if (run.Run({"-R"})) throw ProgramExit{run.exit.code, run.exit.report, false};
     if (run.Text(22, 4, 8) != "Cy Crane") throw ProgramExit{91, run.Row(4), false};
     throw ProgramExit{0, "", false};

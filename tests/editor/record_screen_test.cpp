@@ -153,7 +153,6 @@ TEST(RecordScreen, ValueTextsFollowTheFieldKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SCOPED_TRACE(c.what);
     PlayerRecord player = MakePlayer("Real", "Lord");
     player.Strength = 0;
     c.set(player);

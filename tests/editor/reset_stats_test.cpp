@@ -28,7 +28,7 @@ PlayerRecord AtTargets() {
 // the order their boxes were shown.
 std::vector<std::string> Advisories(EditorRun& run) {
   run.Keys("*");
-  for (int i = 0; i < 14; ++i) run.Keys({kEnter});
+  for (int i = 0; i < 14; ++i) run.Keys({kEnterKey});
   EXPECT_FALSE(run.Run());
   std::vector<std::string> texts;
   for (const Screen& screen : run.seen) {
@@ -142,7 +142,6 @@ TEST(ResetStats, OnlyFieldsOffTargetGiveABox) {
        {" Reset negative Wisdom Gained/Lost field to Zero."}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
     SCOPED_TRACE(c.what);
     PlayerRecord player = AtTargets();
     c.set(player);

@@ -50,7 +50,6 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SCOPED_TRACE(c.what);
     EditorRun run(Two());
     if (!c.database) std::remove(run.DatabaseFile().c_str());
     WriteFile(run.dir / "RODEDEDA.CFG", run.dir.path() + c.configured + "\r\n");
@@ -118,7 +117,7 @@ TEST(Startup, TheFirstRunAsksForTheDirectoryAndWritesTheConfiguration) {
   std::remove((answered.dir / "RODEDEDA.CFG").c_str());
   // The path in upper case would not name the directory on Linux without the file layer's
   // case-blind lookup; the answer is typed as the operator would.
-  answered.Keys(answered.dir.path()).Keys({kEnter});
+  answered.Keys(answered.dir.path()).Keys({kEnterKey});
   ASSERT_FALSE(answered.Run());
   EXPECT_EQ(ReadFile(answered.dir / "RODEDEDA.CFG"), UpperCase(answered.dir.path()) + "/\r\n");
   EXPECT_EQ(answered.Text(22, 4, 4), "Ann ");
@@ -127,7 +126,7 @@ TEST(Startup, TheFirstRunAsksForTheDirectoryAndWritesTheConfiguration) {
   // Esc writes an empty line, and the database is looked for in the current directory.
   EditorRun cancelled(Two());
   std::remove((cancelled.dir / "RODEDEDA.CFG").c_str());
-  cancelled.Keys("/elsewhere").Keys({kEsc});
+  cancelled.Keys("/elsewhere").Keys({kEscKey});
   ASSERT_FALSE(cancelled.Run());
   EXPECT_EQ(ReadFile(cancelled.dir / "RODEDEDA.CFG"), "\r\n");
   EXPECT_EQ(cancelled.Text(22, 4, 4), "Ann ");
@@ -149,7 +148,7 @@ TEST(Startup, QuitShowsTheCreditsThenLeavesACleanScreenAndExitCodeZero) {
     EXPECT_EQ(run.Row(first + i).substr(left, lines[i].size() + 1), lines[i] + " ") << i;
 
   EditorRun ended(Two());
-  ended.Keys("Q").Keys({kEnter});
+  ended.Keys("Q").Keys({kEnterKey});
   ASSERT_TRUE(ended.Run());
   EXPECT_EQ(ended.exit.code, 0);
   EXPECT_FALSE(ended.exit.keep_screen);
@@ -177,7 +176,7 @@ TEST(Startup, ALongDatabasePathIsCutAtTheCreditsBoxEdge) {
 TEST(Startup, AFileErrorEndsTheRunAndKeepsWhatWasWrittenBefore) {
   EditorRun run(Two());
   run.files.FailCall(testing::FileCall::kWrite, 2, kDosWriteError);
-  run.Keys("C5").Keys({kEnter}).Keys("C6").Keys({kEnter}).Keys("q").Keys({kEnter});
+  run.Keys("C5").Keys({kEnterKey}).Keys("C6").Keys({kEnterKey}).Keys("q").Keys({kEnterKey});
   ASSERT_TRUE(run.Run());
   EXPECT_EQ(run.exit.code, 101);
   EXPECT_EQ(run.exit.report, "Runtime error 101 at WriteCurrentRecord (" +

@@ -32,9 +32,9 @@ std::string WithGems(std::string file, size_t index, uint8_t gems) {
 }
 
 // C, 7, Enter: the gems of the record on screen become 7.
-void SetGems(EditorRun& run) { run.Keys("C7").Keys({kEnter}); }
+void SetGems(EditorRun& run) { run.Keys("C7").Keys({kEnterKey}); }
 
-void Quit(EditorRun& run) { run.Keys("Q").Keys({kEnter}); }
+void Quit(EditorRun& run) { run.Keys("Q").Keys({kEnterKey}); }
 
 TEST(ConcurrentChange, RecordsAppendedMeanwhileAreCountedAndReached) {
   EditorRun run(PatternFile(2), ConfigLine::kEmpty);

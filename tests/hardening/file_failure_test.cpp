@@ -41,7 +41,7 @@ std::string AfterToggle() {
 }
 
 // Key 7 writes record 0, ] counts and reads record 1, Q quits, Enter closes the credits.
-void ToggleStepAndQuit(EditorRun& run) { run.Keys("7]Q").Keys({kEnter}); }
+void ToggleStepAndQuit(EditorRun& run) { run.Keys("7]Q").Keys({kEnterKey}); }
 
 std::string Report(int code, const std::string& place) {
   char number[4];
@@ -124,7 +124,7 @@ TEST(FileFailure, InstallationWriteFailingEndsTheRun) {
     EditorRun run(TwoRecords(), ConfigLine::kEmpty);
     unlink((run.dir / "RODEDEDA.CFG").c_str());
     run.files.FailCall(c.kind, c.nth, c.error);
-    run.Keys({kEnter});
+    run.Keys({kEnterKey});
     run.Run();
     EXPECT_EQ(run.exit.code, c.error);
     EXPECT_EQ(run.exit.report, Report(c.error, c.place));
@@ -137,7 +137,7 @@ CapturedExit RunInChild(EditorRun& run, const std::function<void()>& prepare,
                         const std::string& keys) {
   return testing::CaptureExitInChild([&] {
     prepare();
-    run.Keys(keys).Keys({kEnter});
+    run.Keys(keys).Keys({kEnterKey});
     run.Run();
     throw ProgramExit{run.exit.code, run.exit.report, false};
   });

@@ -24,7 +24,7 @@ TEST(OutsideFiles, APartialLastRecordIsNeverCountedReadOrWritten) {
   const std::string file = testing::PatternFile(3, 50);
   EditorRun run(file, ConfigLine::kEmpty);
   // [ on record 0 goes to the last whole record; C sets its gems to 5.
-  run.Keys("[C5").Keys({kEnter}).Keys("Q").Keys({kEnter});
+  run.Keys("[C5").Keys({kEnterKey}).Keys("Q").Keys({kEnterKey});
   std::string position;
   RowBefore(run, 2, 2, position);
   run.Run();
@@ -54,13 +54,13 @@ TEST(OutsideFiles, CorruptNameLengthsSurviveUntilTheNameIsEdited) {
   for (size_t i = 72; i < kRecordSize; ++i) record[i] = 0;
   EditorRun run(record, ConfigLine::kEmpty);
   // Cancel the real name's box, accept the LORD name's unchanged, then rename to Bob.
-  run.Keys("1").Keys({kEsc}).Keys("2").Keys({kEnter});
+  run.Keys("1").Keys({kEscKey}).Keys("2").Keys({kEnterKey});
   std::string real_row, lord_row;
   RowBefore(run, 1, 4, real_row);
   RowBefore(run, 2, 5, lord_row);
   std::string after_untouched;
   run.Before(5, [&] { after_untouched = run.DatabaseBytes(); });
-  run.Keys("1Bob").Keys({kEnter}).Keys("Q").Keys({kEnter});
+  run.Keys("1Bob").Keys({kEnterKey}).Keys("Q").Keys({kEnterKey});
   run.Run();
   EXPECT_EQ(run.exit.code, 0) << run.exit.report;
   EXPECT_EQ(real_row.substr(21, 51), std::string(50, 'r') + ' ');
@@ -102,7 +102,7 @@ TEST(OutsideFiles, ConfigurationLinesOfEveryShapeAreReadSafely) {
     const std::string records = testing::PatternFile(2);
     testing::WriteFile(run.dir / "subd/GLIMPLAY.DAT", records);
     testing::WriteFile(run.dir / "RODEDEDA.CFG", c.line);
-    run.Keys("7Q").Keys({kEnter});
+    run.Keys("7Q").Keys({kEnterKey});
     run.Run();
     if (c.outcome == kCurrentDirectory) {
       EXPECT_EQ(run.exit.code, kDosReadError);

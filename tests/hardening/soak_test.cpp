@@ -120,7 +120,7 @@ class Soak {
   std::string Run() {
     testing::WriteFile(run_.DatabaseFile(), FileBytes());
     run_.Run(debug_ ? std::vector<std::string>{"/debug"} : std::vector<std::string>{});
-    const ExitResult& result = run_.exit;
+    const ProgramExit& result = run_.exit;
     if (!failure_.empty()) return failure_;
     if (!lost_button_.empty()) return "no button " + lost_button_ + " after " + log_;
     if (result.code != 0 || !result.report.empty())
@@ -270,30 +270,30 @@ class Soak {
   // beneath with an OK of its own.
   void CloseMessage(bool click) {
     switch (Below(click ? 4 : 3)) {
-      case 0: Push(kEnter); break;
-      case 1: Push(kEsc); break;
+      case 0: Push(kEnterKey); break;
+      case 1: Push(kEscKey); break;
       case 2: Push(AltKey('o')); break;
       default: Click("OK"); break;
     }
   }
   void ChooseOk() {
     switch (Below(4)) {
-      case 0: Push(kEnter); break;
+      case 0: Push(kEnterKey); break;
       case 1: Push(AltKey('o')); break;
       case 2:
-        Push(kTab);
-        Push(kEnter);
+        Push(kTabKey);
+        Push(kEnterKey);
         break;
       default: Click("OK"); break;
     }
   }
   void ChooseCancel() {
     switch (Below(4)) {
-      case 0: Push(kEsc); break;
+      case 0: Push(kEscKey); break;
       case 1: Push(AltKey('c')); break;
       case 2:
-        Push(kBackTab);
-        Push(kEnter);
+        Push(kBackTabKey);
+        Push(kEnterKey);
         break;
       default: Click("Cancel"); break;
     }
@@ -378,8 +378,8 @@ class Soak {
   }
 
   void Noise() {
-    static const Key kIgnored[] = {CharKey('z'), CharKey('F'),    kEsc, kEnter, kF1,
-                                   AltKey('o'),  ClickKey(40, 12)};
+    static const Key kIgnored[] = {CharKey('z'), CharKey('F'), kEscKey,         kEnterKey,
+                                   kF1Key,       AltKey('o'),  ClickKey(40, 12)};
     Push(kIgnored[Below(std::size(kIgnored))]);
     log_ += '~';
   }
@@ -406,7 +406,7 @@ class Soak {
         break;
       case 2:  // an empty field is 0
         Type("5");
-        Push(kBackspace);
+        Push(kBackspaceKey);
         ChooseOk();
         result = 0;
         break;
@@ -420,7 +420,7 @@ class Soak {
       case 4:
       case 5: {  // Alt+Up or Alt+Down, within the bounds
         const int step = Below(2) == 0 ? 1 : -1;
-        Push(step > 0 ? kAltUp : kAltDown);
+        Push(step > 0 ? kAltUpKey : kAltDownKey);
         ChooseOk();
         result = static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + step, 0, f.upper));
         break;
@@ -430,12 +430,12 @@ class Soak {
         const std::string bad = Below(3) == 0 ? std::to_string(int64_t{f.upper} + 1)
                                               : kRefused[Below(std::size(kRefused))];
         Type(bad);
-        Push(kEnter);
+        Push(kEnterKey);
         CloseMessage(false);
         if (Below(2) == 0) {
           ChooseCancel();
         } else {
-          for (size_t i = 0; i < bad.size(); ++i) Push(kBackspace);
+          for (size_t i = 0; i < bad.size(); ++i) Push(kBackspaceKey);
           Type(std::to_string(typed));
           ChooseOk();
           result = typed;
@@ -467,12 +467,12 @@ class Soak {
         break;
       case 2:  // a typed character then Backspace: OK gives an empty name
         Type("q");
-        Push(kBackspace);
+        Push(kBackspaceKey);
         ChooseOk();
         result = "";
         break;
       case 3:  // End keeps the name and adds to it, up to the room
-        Push(kEnd);
+        Push(kEndKey);
         Type(typed.substr(0, n.room - std::min(n.room, now.size())));
         result = now + typed.substr(0, n.room - std::min(n.room, now.size()));
         ChooseOk();
@@ -532,12 +532,7 @@ class Soak {
   }
 
   // The visible text of a coded name, as the search compares it.
-  std::string Visible(const std::string& text) {
-    Screen screen;
-    ColorConsole console{screen};
-    console.TranslateColorCodes = true;
-    return StripColorCodes(console, text);
-  }
+  std::string Visible(const std::string& text) { return StripColorCodes(text, true); }
 
   bool IsCandidate(const Record& r, const std::string& key) {
     if (key.empty()) return false;
@@ -577,14 +572,14 @@ class Soak {
     const size_t declined = Below(static_cast<uint32_t>(candidates.size()) + 1);
     for (size_t i = 0; i < declined; ++i) {
       switch (Below(3)) {
-        case 0: Push(kEsc); break;
+        case 0: Push(kEscKey); break;
         case 1: Push(AltKey('n')); break;
         default: Click("No"); break;
       }
     }
     if (declined < candidates.size()) {
       switch (Below(3)) {
-        case 0: Push(kEnter); break;
+        case 0: Push(kEnterKey); break;
         case 1: Push(AltKey('y')); break;
         default: Click("Yes"); break;
       }

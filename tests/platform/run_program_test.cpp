@@ -3,27 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "platform/program_exit.h"
-#include "platform/scripted_terminal.h"
+#include "tools/headless_machine.h"
 
 namespace rod {
 namespace {
 
 TEST(RunProgram, ReturnsTheCodeOrTheExit) {
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
-  const ExitResult normal = RunProgram(machine, [](Machine&) { return 0; });
+  HeadlessMachine headless;
+  Machine& machine = headless.machine;
+  const ProgramExit normal = RunProgram(machine, [](Machine&) { return 0; });
   EXPECT_EQ(normal.code, 0);
   EXPECT_EQ(normal.report, "");
 
-  const ExitResult error =
+  const ProgramExit error =
       RunProgram(machine, [](Machine&) -> int { RunTimeError(5, "0001:0123"); });
   EXPECT_EQ(error.code, 5);
   EXPECT_EQ(error.report, "Runtime error 005 at 0001:0123.");
   EXPECT_FALSE(error.keep_screen);
 
-  terminal.Push(CharKey(keys::kCtrlC));
-  const ExitResult interrupted = RunProgram(machine, [](Machine& m) {
+  headless.terminal.Push(CharKey(keys::kCtrlC));
+  const ProgramExit interrupted = RunProgram(machine, [](Machine& m) {
     ReadKey(m);
     return 0;
   });

@@ -3,38 +3,18 @@
 #include <climits>
 
 #include "support/record_fixture.h"
+#include "tools/record_numbers.h"
 
 namespace rod::testing {
-namespace {
-
-void SetNumbers(PlayerRecord& r, uint8_t number, uint8_t visits, uint8_t adoptions, uint8_t lays,
-                uint8_t fairy, int16_t hit_max, int16_t strength, int16_t defense, int16_t charm,
-                int16_t forest_fights, int16_t gems, int32_t gold, int32_t wisdom) {
-  r.LordPlayerNumber = number;
-  r.VisitsToday = visits;
-  r.Adoptions = adoptions;
-  r.Lays = lays;
-  r.FairyRescue = fairy;
-  r.HitMax = hit_max;
-  r.Strength = strength;
-  r.Defense = defense;
-  r.Charm = charm;
-  r.ForestFights = forest_fights;
-  r.Gems = gems;
-  r.GoldFound = gold;
-  r.Wisdom = wisdom;
-}
-
-}  // namespace
 
 std::string OddRecordsFile() {
   PlayerRecord colours = MakePlayer("`2Bob `%Thornton", "`%Bob`2the`0Brave");
-  SetNumbers(colours, 1, 2, 1, 3, 1, 340, 120, 95, 14, 18, 12, 52340, 120);
+  SetRecordNumbers(colours, {1, 2, 1, 3, 1, 340, 120, 95, 14, 18, 12, 52340, 120});
 
   PlayerRecord glyphs = MakePlayer(std::string("Al \"Ace\", Jr\\ \x80\xE1\x01\x00\x1B\x7F\xFF", 21),
                                    "\xB0\xDB\r\n`$\xAB\t");
-  SetNumbers(glyphs, 160, 10, 20, 20, 0, 16000, 16000, 16000, 16000, 16000, 16000, 1000000000,
-             1000000000);
+  SetRecordNumbers(glyphs, {160, 10, 20, 20, 0, 16000, 16000, 16000, 16000, 16000, 16000,
+                            1000000000, 1000000000});
 
   PlayerRecord lengths;
   for (size_t i = 0; i < lengths.RealName.chars.size(); ++i)
@@ -46,8 +26,8 @@ std::string OddRecordsFile() {
 
   PlayerRecord extremes = MakePlayer("ghost", "Jo,`b~Qx`");
   extremes.RealName.length = 0;
-  SetNumbers(extremes, 255, 11, 21, 255, 2, INT16_MIN, INT16_MAX, 16001, -1, 16000, 0, INT32_MIN,
-             INT32_MAX);
+  SetRecordNumbers(extremes, {255, 11, 21, 255, 2, INT16_MIN, INT16_MAX, 16001, -1, 16000, 0,
+                              INT32_MIN, INT32_MAX});
 
   return RecordFileBytes({colours, glyphs, lengths, extremes}) +
          std::string(kOddRecordsTail, '\x5A');

@@ -77,7 +77,8 @@ std::string CheckColorText(const std::string& text, bool translate, int col, int
   ReferenceWrite(ref, text, translate);
 
   if (!(screen == ref.screen)) return "the writer and the rules disagree on the screen";
-  if (StripColorCodes(console, text) != ref.shown) return "StripColorCodes differs from the shown";
+  if (StripColorCodes(text, translate) != ref.shown)
+    return "StripColorCodes differs from the shown";
   if (ScreenShowsTilde(screen)) return "a tilde reached the screen";
   const Cursor& cursor = screen.GetCursor();
   if (cursor.col < 1 || cursor.col > kScreenCols || cursor.row < 1 || cursor.row > kScreenRows)

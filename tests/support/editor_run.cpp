@@ -44,7 +44,7 @@ bool EditorRun::Run(const std::vector<std::string>& parameters) {
     const StartOptions options = ParseCommandLine(parameters).start;
     exit = RunProgram(machine, [&](Machine& m) { return RunEditor(m, files, options); });
   } catch (const ScriptEnded&) {
-    exit = ExitResult{-1, "the script ran out of keys", false};
+    exit = ProgramExit{-1, "the script ran out of keys", false};
     return false;
   }
   return true;

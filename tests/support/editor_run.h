@@ -83,7 +83,7 @@ class EditorRun {
   ScriptedTerminal terminal;
   WatchingClock clock{terminal};
   Machine machine{terminal, clock};
-  ExitResult exit;
+  ProgramExit exit;
   // The screen the operator saw at every key read, the read that found the keys run out
   // included.
   std::vector<Screen> seen;

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tools/whole_file.h"
+
 namespace rod::testing {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
+  if (!WriteWholeFile(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
 void PatchFile(const std::string& path, uint64_t offset, const std::string& bytes) {

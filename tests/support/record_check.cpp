@@ -8,9 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/field_table.h"
 #include "editor/record_screen.h"
-#include "platform/clock.h"
-#include "platform/machine.h"
-#include "platform/scripted_terminal.h"
+#include "tools/headless_machine.h"
 
 namespace rod {
 namespace {
@@ -104,9 +102,8 @@ std::string CheckRecordBytes(const uint8_t* data, size_t size) {
       lord != std::string(reinterpret_cast<const char*>(bytes->data() + 52), lord.size()))
     return "LordName is not the bytes of its field: " + input;
 
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine(terminal, clock);
+  HeadlessMachine headless;
+  Machine& machine = headless.machine;
   NoFiles files;
   Database database(files);
   Editor editor(machine, database);
@@ -115,9 +112,9 @@ std::string CheckRecordBytes(const uint8_t* data, size_t size) {
   DrawRecordScreen(editor);
 
   for (const FieldRow& field : FieldTable()) {
-    if (field.kind == FieldEditorKind::kText) continue;
+    if (field.field->kind == FieldKind::kText) continue;
     const std::string want = ExpectedValue(field.key, bytes->data());
-    const std::string shown = StripColorCodes(editor.console, FormatFieldValue(editor, field.key));
+    const std::string shown = StripColorCodes(FormatFieldValue(editor, field), true);
     if (shown != want)
       return std::string("field ") + field.key + " formats as \"" + shown + "\", not \"" + want +
              "\": " + input;

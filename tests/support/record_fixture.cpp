@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "tools/record_numbers.h"
+
 namespace rod::testing {
 
 std::string PatternRecordBytes(uint32_t index) {
@@ -32,16 +34,7 @@ PlayerRecord MakePlayer(const std::string& real_name, const std::string& lord_na
 
 PlayerRecord BusyPlayer(const std::string& real_name, const std::string& lord_name) {
   PlayerRecord r = MakePlayer(real_name, lord_name);
-  r.LordPlayerNumber = 12;
-  r.VisitsToday = 3;
-  r.Adoptions = 4;
-  r.Lays = 5;
-  r.FairyRescue = 1;
-  r.Charm = 70;
-  r.ForestFights = 15;
-  r.Gems = 12;
-  r.GoldFound = 52340;
-  r.Wisdom = 120;
+  SetRecordNumbers(r, {12, 3, 4, 5, 1, r.HitMax, r.Strength, r.Defense, 70, 15, 12, 52340, 120});
   return r;
 }
 

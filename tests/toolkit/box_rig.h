@@ -9,15 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/machine.h"
-#include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_keys.h"
+#include "tools/headless_machine.h"
 
 namespace rod {
 
-struct BoxRig {
+struct BoxRig : HeadlessMachine {
   BoxRig() {
     for (int row = 1; row <= kScreenRows; ++row)
       for (int col = 1; col <= kScreenCols; ++col)
@@ -43,9 +41,6 @@ struct BoxRig {
     return terminal.last_shown;
   }
 
-  ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine{terminal, clock};
   Screen before;
 };
 

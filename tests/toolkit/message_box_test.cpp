@@ -43,14 +43,14 @@ void CheckChoices(const std::vector<ChoiceCase>& cases, Open open, const char* f
 
 TEST(MessageBox, ClosesOnEnterEscAltOAndAClickOnOk) {
   const std::vector<ChoiceCase> cases = {
-      {"Enter", {kEnter}, 0},
-      {"Esc", {kEsc}, 0},
+      {"Enter", {kEnterKey}, 0},
+      {"Esc", {kEscKey}, 0},
       {"Alt+O", {AltKey('o')}, 0},
       {"a click on OK", {kClickFirst}, 0},
-      {"Tab keeps the focus on OK", {kTab, kBackTab, kEnter}, 0},
-      {"a click beside OK does nothing", {ClickKey(1, 1), kEnter}, 0},
-      {"other keys beep", Script("o", kF1, AltKey('c'), kEnter), 0, 3},
-      {"a paste beeps once and closes nothing", Script(Pasted("o\r\x1b"), kEnter), 0, 1},
+      {"Tab keeps the focus on OK", {kTabKey, kBackTabKey, kEnterKey}, 0},
+      {"a click beside OK does nothing", {ClickKey(1, 1), kEnterKey}, 0},
+      {"other keys beep", Script("o", kF1Key, AltKey('c'), kEnterKey), 0, 3},
+      {"a paste beeps once and closes nothing", Script(Pasted("o\r\x1b"), kEnterKey), 0, 1},
   };
   CheckChoices(
       cases,
@@ -63,17 +63,17 @@ TEST(MessageBox, ClosesOnEnterEscAltOAndAClickOnOk) {
 
 TEST(YesNoBox, AnswersYesOrNo) {
   const std::vector<ChoiceCase> cases = {
-      {"Enter at once is Yes", {kEnter}, kAnswerYes},
+      {"Enter at once is Yes", {kEnterKey}, kAnswerYes},
       {"Alt+Y", {AltKey('y')}, kAnswerYes},
       {"Alt+N", {AltKey('n')}, kAnswerNo},
-      {"Esc", {kEsc}, kAnswerNo},
+      {"Esc", {kEscKey}, kAnswerNo},
       {"a click on Yes", {kClickFirst}, kAnswerYes},
       {"a click on No", {kClickSecond}, kAnswerNo},
-      {"Enter on No", {kTab, kEnter}, kAnswerNo},
-      {"Shift+Tab wraps to No", {kBackTab, kEnter}, kAnswerNo},
-      {"Tab wraps to Yes", {kTab, kTab, kEnter}, kAnswerYes},
-      {"plain letters choose nothing", Script("yn", kEsc), kAnswerNo, 2},
-      {"a paste beeps once and answers nothing", Script(Pasted("y\r"), kEsc), kAnswerNo, 1},
+      {"Enter on No", {kTabKey, kEnterKey}, kAnswerNo},
+      {"Shift+Tab wraps to No", {kBackTabKey, kEnterKey}, kAnswerNo},
+      {"Tab wraps to Yes", {kTabKey, kTabKey, kEnterKey}, kAnswerYes},
+      {"plain letters choose nothing", Script("yn", kEscKey), kAnswerNo, 2},
+      {"a paste beeps once and answers nothing", Script(Pasted("y\r"), kEscKey), kAnswerNo, 1},
   };
   CheckChoices(
       cases, [](Machine& m) { return YesNoBox(m, "", "Are you looking for:|`%Bob known as Bob?"); },
@@ -121,7 +121,7 @@ TEST(MessageBox, EmptyTitleShowsNoneAndTooManyLinesStayOnTheScreen) {
   EXPECT_EQ(border.find_first_not_of("\xC9\xCD\xBB", border.find('\xC9')), border.find('\xBB') + 1);
 
   BoxRig many;
-  many.Keys({kEnter});
+  many.Keys({kEnterKey});
   MessageBox(many.machine, "Lines", std::string(40, '|'));
   EXPECT_EQ(many.machine.screen, many.before);
   // Frame and shadow take the whole height; the lines beyond it are not shown.
@@ -131,7 +131,7 @@ TEST(MessageBox, EmptyTitleShowsNoneAndTooManyLinesStayOnTheScreen) {
 
 TEST(TextDialog, WithoutAnyControlTabAndShiftTabOnlyBeep) {
   BoxRig rig;
-  rig.Keys({kTab, kBackTab, kEsc});
+  rig.Keys({kTabKey, kBackTabKey, kEscKey});
   EXPECT_EQ(ShowTextDialog(rig.machine, " Empty ", "Nothing to choose", {}, 0), 0);
   EXPECT_EQ(rig.terminal.beeps, 2);
   EXPECT_EQ(rig.machine.screen, rig.before);

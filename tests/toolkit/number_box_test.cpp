@@ -51,42 +51,46 @@ struct NumberCase {
 
 TEST(NumberInputBox, KeysAndClicksGiveTheResultAndRestoreTheScreen) {
   const NumberCase cases[] = {
-      {"Enter at once keeps the value", {123, 0, 16000}, {kEnter}, 123},
-      {"Esc returns the value", {123, 0, 16000}, Script("45", kEsc), 123},
-      {"a digit first replaces", {123, 0, 16000}, Script("45", kEnter), 45},
-      {"Backspace first edits", {123, 0, 16000}, {kBackspace, kEnter}, 12},
-      {"Home first edits", {123, 0, 16000}, Script(kHome, "9", kEnter), 9123},
-      {"an empty field is 0", {7, 0, 10}, {kBackspace, kEnter}, 0},
-      {"only number characters are taken", {7, 0, 10}, Script("1a+ 0", kEnter), 10, 3},
+      {"Enter at once keeps the value", {123, 0, 16000}, {kEnterKey}, 123},
+      {"Esc returns the value", {123, 0, 16000}, Script("45", kEscKey), 123},
+      {"a digit first replaces", {123, 0, 16000}, Script("45", kEnterKey), 45},
+      {"Backspace first edits", {123, 0, 16000}, {kBackspaceKey, kEnterKey}, 12},
+      {"Home first edits", {123, 0, 16000}, Script(kHomeKey, "9", kEnterKey), 9123},
+      {"an empty field is 0", {7, 0, 10}, {kBackspaceKey, kEnterKey}, 0},
+      {"only number characters are taken", {7, 0, 10}, Script("1a+ 0", kEnterKey), 10, 3},
       {"Alt+O", {7, 0, 10}, Script("3", AltKey('o')), 3},
       {"Alt+C", {7, 0, 10}, Script("3", AltKey('c')), 7},
-      {"Enter on Cancel", {7, 0, 10}, Script("3", kTab, kTab, kEnter), 7},
+      {"Enter on Cancel", {7, 0, 10}, Script("3", kTabKey, kTabKey, kEnterKey), 7},
       {"a click on OK", {7, 0, 10}, Script("3", kClickOk), 3},
       {"a click on Cancel", {7, 0, 10}, Script("3", kClickCancel), 7},
-      {"Cancel takes no test", {7, 0, 160}, Script("1.5", kEsc), 7},
-      {"Cancel of a value out of range", {200, 0, 160}, Script(kEsc), 200},
-      {"Cancel of the lowest 32-bit value", {INT32_MIN, 0, 1000000000}, {kEsc}, INT32_MIN},
-      {"a minus fits a two-wide field", {7, -9, 10}, Script("-9", kEnter), -9},
-      {"Alt+Up raises", {9, 0, 10}, {kAltUp, kEnter}, 10},
-      {"Alt+Up stops at the upper bound", {9, 0, 10}, {kAltUp, kAltUp, kEnter}, 10, 1},
-      {"Alt+Down stops at the lower bound", {1, 0, 10}, {kAltDown, kAltDown, kEnter}, 0, 1},
-      {"clicks on the marks", {5, 0, 10}, {kClickUp, kClickUp, kClickDown, kEnter}, 6},
-      {"spin follows the typed value", {5, 0, 160}, Script("42", kAltUp, kEnter), 43},
-      {"spin of an empty field starts at 0", {5, 0, 10}, {kBackspace, kAltUp, kEnter}, 1},
-      {"spin brings a value above the range in", {200, 0, 160}, {kAltDown, kEnter}, 160},
-      {"spin brings a value below the range in", {-5, 0, 160}, {kAltDown, kEnter}, 0},
-      {"no spin for a text that is no number", {5, 0, 10}, Script("1.", kAltUp, kEsc), 5, 1},
-      {"no spin without the option", {5, 0, 10, false}, {kAltUp, kClickOk}, 5, 1},
-      {"a paste replaces the value", {123, 0, 16000}, Script(Pasted("4567"), kEnter), 4567},
+      {"Cancel takes no test", {7, 0, 160}, Script("1.5", kEscKey), 7},
+      {"Cancel of a value out of range", {200, 0, 160}, Script(kEscKey), 200},
+      {"Cancel of the lowest 32-bit value", {INT32_MIN, 0, 1000000000}, {kEscKey}, INT32_MIN},
+      {"a minus fits a two-wide field", {7, -9, 10}, Script("-9", kEnterKey), -9},
+      {"Alt+Up raises", {9, 0, 10}, {kAltUpKey, kEnterKey}, 10},
+      {"Alt+Up stops at the upper bound", {9, 0, 10}, {kAltUpKey, kAltUpKey, kEnterKey}, 10, 1},
+      {"Alt+Down stops at the lower bound",
+       {1, 0, 10},
+       {kAltDownKey, kAltDownKey, kEnterKey},
+       0,
+       1},
+      {"clicks on the marks", {5, 0, 10}, {kClickUp, kClickUp, kClickDown, kEnterKey}, 6},
+      {"spin follows the typed value", {5, 0, 160}, Script("42", kAltUpKey, kEnterKey), 43},
+      {"spin of an empty field starts at 0", {5, 0, 10}, {kBackspaceKey, kAltUpKey, kEnterKey}, 1},
+      {"spin brings a value above the range in", {200, 0, 160}, {kAltDownKey, kEnterKey}, 160},
+      {"spin brings a value below the range in", {-5, 0, 160}, {kAltDownKey, kEnterKey}, 0},
+      {"no spin for a text that is no number", {5, 0, 10}, Script("1.", kAltUpKey, kEscKey), 5, 1},
+      {"no spin without the option", {5, 0, 10, false}, {kAltUpKey, kClickOk}, 5, 1},
+      {"a paste replaces the value", {123, 0, 16000}, Script(Pasted("4567"), kEnterKey), 4567},
       {"pasted text the field does not take beeps",
        {123, 0, 16000},
-       Script(Pasted("4x5\xe2\x82\xac"), kEnter),
+       Script(Pasted("4x5\xe2\x82\xac"), kEnterKey),
        45,
        2},
-      {"Enter in a paste does not press OK", {123, 0, 16000}, Script(Pasted("9\r"), kEsc), 123},
+      {"Enter in a paste does not press OK", {123, 0, 16000}, Script(Pasted("9\r"), kEscKey), 123},
       {"a paste that overflows shows Field Full once",
        {7, 0, 16000},
-       Script(Pasted("1234567"), kEnter, kEnter),
+       Script(Pasted("1234567"), kEnterKey, kEnterKey),
        12345},
   };
   for (const NumberCase& c : cases) {
@@ -140,13 +144,13 @@ TEST(NumberInputBox, RefusedEntriesShowTheMessageAndKeepTheBoxOpenWithTheText) {
   };
   for (const auto& c : cases) {
     BoxRig message;
-    message.Keys(Script(c.typed, kEnter));
+    message.Keys(Script(c.typed, kEnterKey));
     const Screen refused = message.ShownWhenKeysRunOut([&](Machine& m) { Open(m, c.box); });
     const Key title = ClickOnText(refused, " Validation Error ");
     EXPECT_EQ(ClickOnText(refused, c.message).row, title.row + 2) << c.typed;
 
     BoxRig still_open;
-    still_open.Keys(Script(c.typed, kEnter, kEsc));
+    still_open.Keys(Script(c.typed, kEnterKey, kEscKey));
     const Screen after = still_open.ShownWhenKeysRunOut([&](Machine& m) { Open(m, c.box); });
     EXPECT_EQ(after.RowText(title.row + 2).find(c.message), std::string::npos) << c.typed;
     const int col = FieldCol(after);
@@ -157,7 +161,7 @@ TEST(NumberInputBox, RefusedEntriesShowTheMessageAndKeepTheBoxOpenWithTheText) {
         << c.typed;
 
     BoxRig corrected;  // editing goes on from the text as typed
-    corrected.Keys(Script(c.typed, kEnter, kEnter, kHome, kDel, kEsc));
+    corrected.Keys(Script(c.typed, kEnterKey, kEnterKey, kHomeKey, kDelKey, kEscKey));
     EXPECT_EQ(Open(corrected.machine, c.box), 5) << c.typed;
     EXPECT_EQ(corrected.machine.screen, corrected.before) << c.typed;
   }
@@ -169,12 +173,12 @@ TEST(NumberInputBox, StoredValueOutOfRangeIsOfferedAndRefusedOnOk) {
   EXPECT_EQ(ScreenText(open, FieldCol(open), open.GetCursor().row, 3), "200");
 
   BoxRig refused;
-  refused.Keys({kEnter});
+  refused.Keys({kEnterKey});
   const Screen shown = refused.ShownWhenKeysRunOut([](Machine& m) { Open(m, {200, 0, 160}); });
   ClickOnText(shown, "Error value must be in the range 0 to 160");
 
   BoxRig wide;  // more characters than the field shows: the whole text is still what counts
-  wide.Keys({kEnter, kEnter, kEsc});
+  wide.Keys({kEnterKey, kEnterKey, kEscKey});
   EXPECT_EQ(Open(wide.machine, {INT32_MIN, 0, 1000000000}), INT32_MIN);
   EXPECT_EQ(wide.terminal.beeps, 0);
 }

@@ -37,45 +37,47 @@ struct TextCase {
 TEST(TextInputBox, KeysAndClicksGiveTheResultAndRestoreTheScreen) {
   const std::string start = "start";
   const TextCase cases[] = {
-      {"Enter at once keeps the text", {kEnter}, "start"},
-      {"Esc returns the start", {kEsc}, "start"},
-      {"a printable key first replaces", Script("bob", kEnter), "bob"},
-      {"Backspace first edits", {kBackspace, kEnter}, "star"},
-      {"Left first edits", {kLeft, kLeft, CharKey('X'), kEnter}, "staXrt"},
-      {"Home and Del", {kHome, kDel, kEnter}, "tart"},
-      {"End after Home", {kHome, kEnd, CharKey('s'), kEnter}, "starts"},
-      {"Ins switches to overtype", Script(kIns, kHome, "AB", kEnter), "ABart"},
-      {"OK with an empty field is empty", Script(kEnd, std::vector(5, kBackspace), kEnter), ""},
+      {"Enter at once keeps the text", {kEnterKey}, "start"},
+      {"Esc returns the start", {kEscKey}, "start"},
+      {"a printable key first replaces", Script("bob", kEnterKey), "bob"},
+      {"Backspace first edits", {kBackspaceKey, kEnterKey}, "star"},
+      {"Left first edits", {kLeftKey, kLeftKey, CharKey('X'), kEnterKey}, "staXrt"},
+      {"Home and Del", {kHomeKey, kDelKey, kEnterKey}, "tart"},
+      {"End after Home", {kHomeKey, kEndKey, CharKey('s'), kEnterKey}, "starts"},
+      {"Ins switches to overtype", Script(kInsKey, kHomeKey, "AB", kEnterKey), "ABart"},
+      {"OK with an empty field is empty", Script(kEndKey, std::vector(5, kBackspaceKey), kEnterKey),
+       ""},
       {"Alt+O takes the field", Script("new", AltKey('o')), "new"},
       {"Alt+C gives the start back", Script("new", AltKey('c')), "start"},
-      {"Esc after typing gives the start back", Script("new", kEsc), "start"},
-      {"Enter on OK", Script("new", kTab, kEnter), "new"},
-      {"Enter on Cancel", Script("new", kTab, kTab, kEnter), "start"},
-      {"Shift+Tab reaches Cancel", Script("new", kBackTab, kEnter), "start"},
-      {"Tab round back to the field", {kTab, kTab, kTab, CharKey('z'), kEnter}, "z"},
+      {"Esc after typing gives the start back", Script("new", kEscKey), "start"},
+      {"Enter on OK", Script("new", kTabKey, kEnterKey), "new"},
+      {"Enter on Cancel", Script("new", kTabKey, kTabKey, kEnterKey), "start"},
+      {"Shift+Tab reaches Cancel", Script("new", kBackTabKey, kEnterKey), "start"},
+      {"Tab round back to the field", {kTabKey, kTabKey, kTabKey, CharKey('z'), kEnterKey}, "z"},
       {"a click on OK", Script("new", kClickOk), "new"},
       {"a click on Cancel", Script("new", kClickCancel), "start"},
-      {"plain letters on a button choose nothing", Script(kTab, "oc", kEnter), "start", 2},
+      {"plain letters on a button choose nothing", Script(kTabKey, "oc", kEnterKey), "start", 2},
       {"keys with no use beep",
-       {kF1, ScanKey(keys::kUp), CharKey(1), CharKey(127), AltKey('x'), kEnter},
+       {kF1Key, ScanKey(keys::kUp), CharKey(1), CharKey(127), AltKey('x'), kEnterKey},
        "start",
        5},
-      {"CP437 letters above 127 are stored", Script("\x81\xE1\xA5", kEnter), "\x81\xE1\xA5"},
-      {"a paste replaces the untouched text", Script(Pasted("bob"), kEnter), "bob"},
-      {"a paste goes in at the cursor", Script(kLeft, Pasted("XY"), kEnter), "starXYt"},
+      {"CP437 letters above 127 are stored", Script("\x81\xE1\xA5", kEnterKey), "\x81\xE1\xA5"},
+      {"a paste replaces the untouched text", Script(Pasted("bob"), kEnterKey), "bob"},
+      {"a paste goes in at the cursor", Script(kLeftKey, Pasted("XY"), kEnterKey), "starXYt"},
       {"a paste's control characters are dropped",
        Script(Pasted("a\rb\tc\x1b"
                      "d\x03\x7f"),
-              kEnter),
+              kEnterKey),
        "abcd"},
-      {"Enter, Tab and Esc in a paste press nothing", Script(Pasted("a\r\t\x1b"), kEsc), "start"},
-      {"pasted UTF-8 becomes CP437", Script(Pasted("\xc3\xa9t\xc3\xa9"), kEnter), "\x82t\x82"},
+      {"Enter, Tab and Esc in a paste press nothing", Script(Pasted("a\r\t\x1b"), kEscKey),
+       "start"},
+      {"pasted UTF-8 becomes CP437", Script(Pasted("\xc3\xa9t\xc3\xa9"), kEnterKey), "\x82t\x82"},
       {"a pasted character without a CP437 form beeps",
        Script(Pasted("a\xe2\x82\xac"
                      "b"),
-              kEnter),
+              kEnterKey),
        "ab", 1},
-      {"a paste onto a button beeps once", Script(kTab, Pasted("abc"), kEnter), "start", 1},
+      {"a paste onto a button beeps once", Script(kTabKey, Pasted("abc"), kEnterKey), "start", 1},
   };
   for (const TextCase& c : cases) {
     BoxRig rig;
@@ -89,11 +91,11 @@ TEST(TextInputBox, KeysAndClicksGiveTheResultAndRestoreTheScreen) {
 
 TEST(TextInputBox, UpperCaseOptionRaisesTypedLettersOnly) {
   BoxRig rig;
-  rig.Keys(Script("ab1z\x81", kEnter));
+  rig.Keys(Script("ab1z\x81", kEnterKey));
   EXPECT_EQ(OpenNameBox(rig.machine, "", 20, true), "AB1Z\x81");
 
   BoxRig untyped;
-  untyped.Keys({kEnter});
+  untyped.Keys({kEnterKey});
   EXPECT_EQ(OpenNameBox(untyped.machine, "low", 20, true), "low");
 }
 
@@ -120,7 +122,7 @@ TEST(TextInputBox, HiddenCursorIsHiddenAgainAfterClosing) {
   BoxRig closed;
   closed.machine.screen.SetCursorVisible(false);
   closed.before = closed.machine.screen;
-  closed.Keys({kEnter});
+  closed.Keys({kEnterKey});
   EXPECT_EQ(OpenNameBox(closed.machine, "Bob"), "Bob");
   EXPECT_EQ(closed.machine.screen, closed.before);
 }
@@ -158,19 +160,19 @@ TEST(TextInputBox, LongTextScrollsSidewaysInAThirtyColumnField) {
   EXPECT_EQ(end.At(col + 30, row).ch, ' ');
 
   BoxRig at_home;
-  at_home.Keys({kHome, ScanKey(keys::kRight)});
+  at_home.Keys({kHomeKey, ScanKey(keys::kRight)});
   const Screen home = at_home.ShownWhenKeysRunOut([&](Machine& m) { OpenNameBox(m, text, 60); });
   EXPECT_EQ(ScreenText(home, col, row, 30), text.substr(0, 30));
   EXPECT_EQ(home.GetCursor().col, col + 1);
 
   BoxRig kept;
-  kept.Keys({kHome, kEnd, kEnter});
+  kept.Keys({kHomeKey, kEndKey, kEnterKey});
   EXPECT_EQ(OpenNameBox(kept.machine, text, 60), text);
 }
 
 TEST(TextInputBox, InsertIntoAFullFieldShowsTheFieldFullBoxThenEditingGoesOn) {
   BoxRig rig;
-  rig.Keys({kHome, CharKey('x')});
+  rig.Keys({kHomeKey, CharKey('x')});
   const Screen shown = rig.ShownWhenKeysRunOut([](Machine& m) { OpenNameBox(m, "abc", 3); });
   const Key title = ClickOnText(shown, " Field Full ");
   const Key first = ClickOnText(shown, "The field is full. Press Ins to change to overtype");
@@ -178,20 +180,21 @@ TEST(TextInputBox, InsertIntoAFullFieldShowsTheFieldFullBoxThenEditingGoesOn) {
   EXPECT_EQ(ScreenText(shown, first.col, first.row + 1, 31), "mode or delete some characters.");
 
   BoxRig goes_on;
-  goes_on.Keys({kHome, CharKey('x'), kEnter, kDel, CharKey('x'), kEnter});
+  goes_on.Keys({kHomeKey, CharKey('x'), kEnterKey, kDelKey, CharKey('x'), kEnterKey});
   EXPECT_EQ(OpenNameBox(goes_on.machine, "abc", 3), "xbc");
   EXPECT_EQ(goes_on.machine.screen, goes_on.before);
 
   // A paste that overflows shows the message once, which takes the rest of that paste.
   BoxRig pasted;
-  pasted.Keys(Script(Pasted("abcdefg"), kEnter, kBackspace, Pasted("xyz"), kEnter, kEnter));
+  pasted.Keys(
+      Script(Pasted("abcdefg"), kEnterKey, kBackspaceKey, Pasted("xyz"), kEnterKey, kEnterKey));
   EXPECT_EQ(OpenNameBox(pasted.machine, "", 5), "abcdx");
   EXPECT_TRUE(pasted.terminal.keys.empty());
   EXPECT_EQ(pasted.terminal.beeps, 0);
   EXPECT_EQ(pasted.machine.screen, pasted.before);
 
   BoxRig overtype;  // overtype replaces in a full field, but has nowhere to go at its end
-  overtype.Keys({kIns, kHome, CharKey('x'), kEnd, CharKey('y'), kEnter});
+  overtype.Keys({kInsKey, kHomeKey, CharKey('x'), kEndKey, CharKey('y'), kEnterKey});
   EXPECT_EQ(OpenNameBox(overtype.machine, "abc", 3), "xbc");
   EXPECT_EQ(overtype.terminal.beeps, 1);
 }

@@ -18,15 +18,19 @@ constexpr long kPauseNs = 1000000;
 
 }  // namespace
 
-int LockWholeFile(int fd, LockKind kind) {
+void PauseBeforeLockRetry() {
+  const timespec pause{0, kPauseNs};
+  nanosleep(&pause, nullptr);
+}
+
+int LockWholeFile(int fd, LockKind kind, const std::function<void()>& pause) {
   struct flock lock = {};
   lock.l_type = kind == LockKind::kExclusive ? F_WRLCK : F_RDLCK;
   lock.l_whence = SEEK_SET;
   for (int attempt = 1;; ++attempt) {
     if (fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
     if ((errno != EAGAIN && errno != EACCES) || attempt == kTries) return -1;
-    const timespec pause{0, kPauseNs};
-    nanosleep(&pause, nullptr);
+    pause();
   }
 }
 

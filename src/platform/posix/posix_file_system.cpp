@@ -92,7 +92,7 @@ int PosixFileSystem::Open(const std::string& name, uint8_t open_mode, int* handl
     entry->regular_file = true;
   }
   if (const std::optional<LockKind> lock = SharingLock(open_mode);
-      lock && LockWholeFile(fd, *lock) != 0) {
+      lock && LockWholeFile(fd, *lock, lock_pause_) != 0) {
     const int error_number = errno;
     close(fd);
     return DosErrorFromErrno(error_number);

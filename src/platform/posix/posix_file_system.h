@@ -9,8 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "platform/posix/file_lock.h"
 #include "platform/file_system.h"
 #include "platform/posix/remembered_paths.h"
 
@@ -18,6 +21,10 @@ namespace rod {
 
 class PosixFileSystem : public FileSystem {
  public:
+  // `lock_pause` comes between two tries at a lock found taken.
+  explicit PosixFileSystem(std::function<void()> lock_pause = PauseBeforeLockRetry)
+      : lock_pause_(std::move(lock_pause)) {}
+
   int Open(const std::string& name, uint8_t open_mode, int* handle) override;
   int Create(const std::string& name, int* handle) override;
   int Seek(int handle, uint64_t offset) override;
@@ -38,6 +45,7 @@ class PosixFileSystem : public FileSystem {
   // The position of an open handle; nullptr for any other number.
   uint64_t* Position(int handle);
 
+  std::function<void()> lock_pause_;
   RememberedPaths paths_;
   // Indexed by descriptor; kNotOpen where no handle of this file system is open.
   static constexpr uint64_t kNotOpen = UINT64_MAX;

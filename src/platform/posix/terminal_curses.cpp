@@ -441,7 +441,7 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
   }
   // Before curses starts, so that curses leaves the signals to us.
   SignalHandlers signals;
-  ExitResult result;
+  ProgramExit result;
   Screen last;
   bool utf8 = false;
   {
@@ -463,9 +463,9 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
     try {
       result = RunProgram(machine, program);
     } catch (const std::exception& error) {
-      result = ExitResult{1, std::string("RODEDEDA stopped: ") + error.what(), false};
+      result = ProgramExit{1, std::string("RODEDEDA stopped: ") + error.what(), false};
     } catch (...) {
-      result = ExitResult{1, "RODEDEDA stopped on an unexpected error.", false};
+      result = ProgramExit{1, "RODEDEDA stopped on an unexpected error.", false};
     }
     last = machine.screen;
     utf8 = session.caps().utf8;

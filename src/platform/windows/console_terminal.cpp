@@ -294,7 +294,7 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
     return 1;
   }
   g_input_mode = mode;
-  ExitResult result;
+  ProgramExit result;
   Screen last;
   {
     ConsoleSession session;
@@ -311,9 +311,9 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
     try {
       result = RunProgram(machine, program);
     } catch (const std::exception& error) {
-      result = ExitResult{1, std::string("RODEDEDA stopped: ") + error.what(), false};
+      result = ProgramExit{1, std::string("RODEDEDA stopped: ") + error.what(), false};
     } catch (...) {
-      result = ExitResult{1, "RODEDEDA stopped on an unexpected error.", false};
+      result = ProgramExit{1, "RODEDEDA stopped on an unexpected error.", false};
     }
     last = machine.screen;
   }

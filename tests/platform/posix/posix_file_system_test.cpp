@@ -5,9 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/dos_errors.h"
 #include "platform/posix/resolve_path.h"
 #include "platform/program_exit.h"
@@ -151,20 +148,21 @@ TEST(PosixFileSystem, SharedModeNeedsReadPermissionOnly) {
 
 // A process looking at our descriptors (lsof, /proc/PID/fd) can hold the open file of a
 // handle just closed, and its lock with it, for a moment: that is not another program's lock.
+// The onlooker lets go in the pause after the first refused try, however loaded the machine.
 TEST(PosixFileSystem, OurOwnLockLingeringAfterACloseDoesNotRefuseTheNextOpen) {
   ScratchDir dir;
-  PosixFileSystem files;
+  int onlooker = -1;
+  int pauses = 0;
+  PosixFileSystem files([&] {
+    if (++pauses == 1) close(onlooker);
+  });
   WriteFile(dir / "file", "abc");
   int first = -1, second = -1;
   ASSERT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &first), 0);
-  const int onlooker = dup(first);
+  onlooker = dup(first);
   EXPECT_EQ(files.Close(first), 0);
-  std::thread let_go([onlooker] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    close(onlooker);
-  });
   EXPECT_EQ(files.Open(dir / "file", kOpenReadWriteExclusive, &second), 0);
-  let_go.join();
+  EXPECT_EQ(pauses, 1);  // the lock lingered, and the second try took it
   EXPECT_EQ(files.Close(second), 0);
 }
 

@@ -1,6 +1,6 @@
 // The export as CSV and JSON: what a real parser reads back from the odd records, the
 // escaping, and how the file is read meanwhile.
-#include "editor/batch_export.h"
+#include "batch/batch_export.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "editor/batch_export.h"
+#include "batch/batch_export.h"
 
 #include <array>
 #include <charconv>
 #include <vector>
 
 #include "console/color_codes.h"
-#include "editor/batch_records.h"
-#include "editor/field_table.h"
+#include "database/player_fields.h"
+#include "batch/batch_records.h"
 #include "platform/cp437.h"
 
 namespace rod {
@@ -35,8 +35,8 @@ class RecordFormatter {
  public:
   explicit RecordFormatter(ExportFormat format) : csv_(format == ExportFormat::kCsv) {
     std::vector<std::string> names = {"RealName", "LordName", "LordNamePlain"};
-    for (const FieldRow& field : FieldTable())
-      if (field.kind != FieldEditorKind::kText) names.push_back(field.name);
+    for (const PlayerField& field : PlayerFields())
+      if (field.kind != FieldKind::kText) names.push_back(field.name);
     for (const std::string& name : names) {
       header_ += "," + name;
       separators_.push_back(csv_ ? "," : ",\"" + name + "\":");
@@ -60,13 +60,13 @@ class RecordFormatter {
     if (lord.find_first_of("`~") == std::string::npos) {
       Text(2, lord);
     } else {
-      Text(2, StripColorCodes(console_, lord));
+      Text(2, StripColorCodes(lord, true));
     }
     size_t column = 3;
-    for (const FieldRow& field : FieldTable()) {
-      if (field.kind == FieldEditorKind::kText) continue;
+    for (const PlayerField& field : PlayerFields()) {
+      if (field.kind == FieldKind::kText) continue;
       line_ += separators_[column++];
-      AppendNumber(line_, FieldNumber(record, field.key));
+      AppendNumber(line_, field.Number(record));
     }
     return line_ += csv_ ? "\r\n" : "}";
   }
@@ -88,8 +88,6 @@ class RecordFormatter {
   bool csv_;
   std::string header_ = "Record";
   std::vector<std::string> separators_;  // before each column after the record number
-  Screen unused_screen_;
-  const ColorConsole console_{unused_screen_, true};  // codes read as the editor reads them
   std::string line_;
   std::string glyphs_;
 };

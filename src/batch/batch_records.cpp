@@ -1,4 +1,4 @@
-#include "editor/batch_records.h"
+#include "batch/batch_records.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "editor/batch_check.h"
+#include "batch/batch_check.h"
 
-#include "editor/batch_records.h"
-#include "editor/field_table.h"
+#include "database/player_fields.h"
+#include "batch/batch_records.h"
 
 namespace rod {
 namespace {
@@ -22,10 +22,10 @@ std::vector<std::string> RecordFindings(const PlayerRecord& record, uint64_t num
   std::vector<std::string> findings;
   CheckLength(record.RealName, "RealName", number, findings);
   CheckLength(record.LordName, "LordName", number, findings);
-  for (const FieldRow& field : FieldTable()) {
-    // The names are checked above; the toggle has no bounds: any value but 0 means yes.
-    if (field.kind != FieldEditorKind::kNumber) continue;
-    const int32_t value = FieldNumber(record, field.key);
+  for (const PlayerField& field : PlayerFields()) {
+    // The names are checked above; the flag has no bounds: any value but 0 means yes.
+    if (field.kind != FieldKind::kNumber) continue;
+    const int32_t value = field.Number(record);
     if (value >= 0 && value <= field.upper) continue;
     findings.push_back(Prefix(number) + field.name + " " + std::to_string(value) +
                        " is outside 0 to " + std::to_string(field.upper));

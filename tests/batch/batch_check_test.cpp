@@ -1,11 +1,11 @@
 // The check: its findings on the odd records and at each field's bounds, and its exit codes.
-#include "editor/batch_check.h"
+#include "batch/batch_check.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/field_table.h"
+#include "database/player_fields.h"
 #include "support/batch_run.h"
 #include "support/record_fixture.h"
 
@@ -36,23 +36,22 @@ TEST(BatchCheck, ListsWhatIsWrongWithTheOddRecords) {
 
 TEST(BatchCheck, EachNumberFieldIsFoundJustBeyondItsBoundsOnly) {
   const struct {
-    char key;
     const char* name;
     int32_t upper;
     bool signed_field;
   } fields[] = {
-      {'3', "LordPlayerNumber", 160, false}, {'4', "VisitsToday", 10, false},
-      {'5', "Adoptions", 20, false},         {'6', "Lays", 20, false},
-      {'8', "HitMax", 16000, true},          {'9', "Strength", 16000, true},
-      {'0', "Defense", 16000, true},         {'A', "Charm", 16000, true},
-      {'B', "ForestFights", 16000, true},    {'C', "Gems", 16000, true},
-      {'D', "GoldFound", 1000000000, true},  {'E', "Wisdom", 1000000000, true},
+      {"LordPlayerNumber", 160, false}, {"VisitsToday", 10, false},
+      {"Adoptions", 20, false},         {"Lays", 20, false},
+      {"HitMax", 16000, true},          {"Strength", 16000, true},
+      {"Defense", 16000, true},         {"Charm", 16000, true},
+      {"ForestFights", 16000, true},    {"Gems", 16000, true},
+      {"GoldFound", 1000000000, true},  {"Wisdom", 1000000000, true},
   };
   for (const auto& f : fields) {
     for (int32_t value : {0, f.upper, f.upper + 1, -1}) {
       if (value < 0 && !f.signed_field) continue;
       PlayerRecord record;
-      SetFieldNumber(record, f.key, value);
+      PlayerFieldNamed(f.name)->SetNumber(record, value);
       const std::vector<std::string> found = RecordFindings(record, 7);
       if (value >= 0 && value <= f.upper) {
         EXPECT_TRUE(found.empty()) << f.name << " " << value;
