@@ -65,7 +65,8 @@ FUZZ_TIME  ?= 30
 FUZZ_DIR   := $(BUILD)/fuzz
 FUZZ_FLAGS := -std=c++20 -O1 -g -Wall -Wextra -Werror -fno-omit-frame-pointer \
               -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc -Itests -I.
-FUZZ_LIB   := $(filter-out src/platform/posix/terminal_curses.cpp src/editor/main.cpp, \
+FUZZ_LIB   := $(filter-out src/platform/posix/terminal_curses.cpp \
+                src/platform/posix/curses_session.cpp src/editor/main.cpp, \
                 $(wildcard src/platform/*.cpp src/platform/posix/*.cpp src/console/*.cpp \
                            src/toolkit/*.cpp src/database/*.cpp src/batch/*.cpp \
                            src/editor/*.cpp))

@@ -1,7 +1,9 @@
 // The real editor in a pseudo-terminal: time from start to the first full record screen,
 // its peak memory, the bytes it sends for a whole screen, a step to the next record and a
 // single changed value, and how soon an exit signal ends it while it searches a file of
-// 100,000,000 records or waits out a 3-second notice.
+// 100,000,000 records or waits out a 3-second notice; and how fast a 10 MB bracketed paste is
+// taken on the record screen, in a name field and during a notice, how soon a Ctrl-C typed
+// right after it ends the editor, and the editor's peak memory meanwhile.
 // Usage: terminal_bench RODEDEDA MAKE_DEMO [RUNS]
 #include <fcntl.h>
 #include <poll.h>
@@ -172,6 +174,95 @@ double ExitMs(const std::string& editor, const std::string& directory, Busy busy
   return ms;
 }
 
+enum class PasteInto { kRecordScreen, kNameField, kNotice };
+
+struct PasteRun {
+  double consumed_ms = 0;  // from the first byte written to the last taken by the terminal
+  double exit_ms = 0;      // from then to the editor's end, after a Ctrl-C typed at once
+  double peak_kib = 0;
+  double cpu_ms = 0;  // the editor's, for the whole run: what the paste costs on an idle machine
+  int code = -1;
+};
+
+// The peak resident set of the program the process now runs, in KiB: unlike the rusage of a
+// child, it leaves out what the forking parent held.
+double PeakKib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6);
+  }
+  return 0;
+}
+
+// The editor's output is read all along, so that it never waits on a full terminal.
+void Drain(int master) {
+  char buffer[65536];
+  while (read(master, buffer, sizeof buffer) > 0) {
+  }
+}
+
+// Writes all of the bytes, the editor's output drained meanwhile.
+void WriteAll(const Session& session, const std::string& bytes) {
+  const Clock::time_point give_up = Clock::now() + std::chrono::seconds(120);
+  size_t sent = 0;
+  while (sent < bytes.size()) {
+    if (Clock::now() > give_up) {
+      std::fprintf(stderr, "terminal_bench: the editor stopped taking a paste\n");
+      std::exit(1);
+    }
+    pollfd fd = {session.master, POLLIN | POLLOUT, 0};
+    if (poll(&fd, 1, 100) <= 0) continue;
+    if ((fd.revents & POLLIN) != 0) Drain(session.master);
+    if ((fd.revents & POLLOUT) == 0) continue;
+    const ssize_t wrote =
+        write(session.master, bytes.data() + sent, std::min<size_t>(bytes.size() - sent, 65536));
+    if (wrote > 0) sent += static_cast<size_t>(wrote);
+  }
+}
+
+PasteRun PasteThenCtrlC(const std::string& editor, const std::string& directory,
+                        const std::string& paste, PasteInto into) {
+  Session session = Start(editor, directory);
+  Collect(session, kScreenDone);
+  if (into == PasteInto::kNameField) {
+    Send(session, "1");
+    Collect(session, "Enter REAL name");
+  } else if (into == PasteInto::kNotice) {
+    Send(session, "3");
+    Collect(session, "delay");
+  }
+  fcntl(session.master, F_SETFL, fcntl(session.master, F_GETFL) | O_NONBLOCK);
+  PasteRun run;
+  const Clock::time_point started = Clock::now();
+  WriteAll(session, paste);
+  const Clock::time_point taken = Clock::now();
+  run.consumed_ms = Milliseconds(taken - started);
+  run.peak_kib = PeakKib(session.pid);
+  WriteAll(session, "\x03");
+  int status = 0;
+  rusage usage{};
+  for (;;) {
+    if (wait4(session.pid, &status, WNOHANG, &usage) == session.pid) break;
+    pollfd fd = {session.master, POLLIN, 0};
+    if (poll(&fd, 1, 1) > 0) Drain(session.master);
+  }
+  run.exit_ms = Milliseconds(Clock::now() - taken);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.cpu_ms = Milliseconds(std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                            std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec));
+  close(session.master);
+  return run;
+}
+
+// Ten megabytes of text in lines, between the marks of a bracketed paste.
+std::string TenMegabytePaste() {
+  const std::string line = "The quick brown fox jumps over the lazy dog, 0123456789 times.\n";
+  std::string paste = "\x1b[200~";
+  while (paste.size() < 10 * 1000 * 1000) paste += line;
+  return paste + "\x1b[201~";
+}
+
 }  // namespace
 }  // namespace rod::bench
 
@@ -236,6 +327,31 @@ int main(int argc, char** argv) {
     }
   }
 
+  const std::string paste = TenMegabytePaste();
+  struct Pastes {
+    const char* where;
+    PasteInto into;
+    std::vector<double> consumed_ms, exit_ms, peak_kib, cpu_ms;
+  } pastes[] = {
+      {"on the record screen", PasteInto::kRecordScreen, {}, {}, {}, {}},
+      {"into a name field", PasteInto::kNameField, {}, {}, {}, {}},
+      {"during a 3 s notice", PasteInto::kNotice, {}, {}, {}, {}},
+  };
+  for (Pastes& p : pastes) {
+    for (int run = 0; run < std::min(runs, 3); ++run) {
+      const PasteRun got = PasteThenCtrlC(editor, demo, paste, p.into);
+      if (got.code != 255) {
+        std::fprintf(stderr, "terminal_bench: Ctrl-C after a paste %s: exit code %d\n", p.where,
+                     got.code);
+        return 1;
+      }
+      p.consumed_ms.push_back(got.consumed_ms);
+      p.exit_ms.push_back(got.exit_ms);
+      p.peak_kib.push_back(got.peak_kib);
+      p.cpu_ms.push_back(got.cpu_ms);
+    }
+  }
+
   PrintFigure("start-up to the first full screen (pty)", Median(start_ms), "ms", "<5");
   PrintFigure("peak memory (max RSS)", Median(peak_kib) / 1024, "MiB", "<4.2");
   PrintFigure("bytes for the first full screen", Median(screen_bytes), "B", "-");
@@ -247,6 +363,14 @@ int main(int argc, char** argv) {
     for (double ms : end.ms) std::printf(" %.1f", ms);
     std::printf("\n");
     PrintFigure(end.figure, *std::max_element(end.ms.begin(), end.ms.end()), "ms", "<100");
+  }
+  for (const Pastes& p : pastes) {
+    const auto most = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    PrintFigure(std::string("10 MB paste taken, ") + p.where, most(p.consumed_ms), "ms", "<1000");
+    PrintFigure(std::string("Ctrl-C after it to exit, ") + p.where, most(p.exit_ms), "ms", "<100");
+    PrintFigure(std::string("peak memory, 10 MB paste ") + p.where, most(p.peak_kib) / 1024, "MiB",
+                "<8");
+    PrintFigure(std::string("editor CPU, 10 MB paste ") + p.where, Median(p.cpu_ms), "ms", "-");
   }
   return 0;
 }

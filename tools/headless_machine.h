@@ -1,8 +1,7 @@
 // A machine without a terminal, for the tools, the tests and the benchmarks: keys come from
-// a script, the screens shown are kept, and waits are recorded instead of slept.
+// a script, the screens shown are kept, and waits are recorded by the terminal instead of slept.
 #pragma once
 
-#include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/scripted_terminal.h"
 
@@ -14,8 +13,7 @@ struct HeadlessMachine {
   HeadlessMachine& operator=(const HeadlessMachine&) = delete;
 
   ScriptedTerminal terminal;
-  RecordingClock clock;
-  Machine machine{terminal, clock};
+  Machine machine{terminal};
 };
 
 }  // namespace rod

@@ -61,7 +61,8 @@ void SearchPlayer(Editor& editor) {
   // meanwhile; the index is as wide as the file's record count, so the scan always ends.
   uint64_t scan = 0;
   do {
-    // Between two records, so an exit signal never cuts a transfer; only a flag is read.
+    // Between two records, so an exit signal, a typed Ctrl-C or a suspension never cuts a
+    // transfer.
     EndOnExitSignal(editor.machine);
     ReadSearchRecord(database, scan);
     if (IsCandidate(editor, database.SearchRecord, key) &&

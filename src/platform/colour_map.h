@@ -17,14 +17,27 @@ struct TerminalColour {
 enum class ColourMode {
   kNone,     // no colour pairs: bright foregrounds bold, any background as reverse video
   kEight,    // eight colours: bright foregrounds bold
-  kSixteen,  // every foreground colour and background exact
+  kSixteen,  // every foreground colour and background exact, by palette number
+  kDirect,   // every colour exact, by its RGB value (DirectColour)
 };
 
-// The most the terminal can show exactly, from its terminfo counts of colours and pairs:
-// too few pairs would show some attributes in wrong colours, so it is no colour at all then.
-ColourMode ChooseColourMode(int colours, int pairs);
+// What a terminfo entry says of its colours: the counts of colours and pairs (-1 when
+// absent), and whether it has the RGB capability, which makes colour numbers RGB values.
+struct TerminfoColours {
+  int colours = -1;
+  int pairs = -1;
+  bool rgb = false;
+};
 
-// sixteen: the terminal has at least 16 colours and PairsNeeded(true) pairs.
+// The most the terminal can show exactly. Too few pairs would show some attributes in wrong
+// colours, and palette numbers on a direct-colour terminal are near-black RGB values, so it
+// is no colour at all where neither a palette nor RGB values serve.
+ColourMode ChooseColourMode(const TerminfoColours& facts);
+
+// The RGB value, 0xRRGGBB, of an ANSI colour number 0-15 as the PC's text mode shows it.
+int DirectColour(int ansi);
+
+// sixteen: the terminal shows 16 colours exactly (kSixteen or kDirect).
 TerminalColour MapAttribute(uint8_t attr, bool sixteen);
 
 // Pairs numbered so that light grey on black, the screen's usual look, is pair 0:

@@ -315,25 +315,59 @@ void KeyDecoder::Feed(std::string_view bytes) {
 void KeyDecoder::Elapse(int milliseconds) {
   if (!Waiting()) return;
   idle_ms_ += milliseconds;
+  if (paste_) {
+    if (idle_ms_ < kPasteTimeoutMs) return;
+    // What is held is the start of an end mark that never came: pasted bytes, dropped.
+    pending_.clear();
+    Queue(DecodedEvent{false, PasteKey(Paste::kEnd)});
+    paste_ = false;
+    return;
+  }
   if (idle_ms_ < kEscTimeoutMs) return;
   skip_ = SequenceSkip{};
   Decode(true);
 }
 
-bool KeyDecoder::HasInterrupt() const {
-  return std::any_of(ready_.begin(), ready_.end(),
-                     [](const DecodedEvent& event) { return event.key == CharKey(keys::kCtrlC); });
+int KeyDecoder::QuietTimeLeft() const {
+  if (!Waiting()) return -1;
+  return std::max(0, (paste_ ? kPasteTimeoutMs : kEscTimeoutMs) - idle_ms_);
 }
 
 DecodedEvent KeyDecoder::TakeEvent() {
   const DecodedEvent event = ready_.front();
   ready_.pop_front();
+  if (event.key == CharKey(keys::kCtrlC)) --interrupts_;
   return event;
+}
+
+void KeyDecoder::Queue(const DecodedEvent& event) {
+  const bool interrupt = event.key == CharKey(keys::kCtrlC);
+  const Paste part = event.key.paste;
+  bool keep = ready_.size() < kMaxQueued;
+  if (part == Paste::kBegin) {
+    paste_dropped_ = !keep;
+  } else if (part != Paste::kNone) {
+    keep = !paste_dropped_ && (keep || part == Paste::kEnd);
+    if (part == Paste::kEnd) paste_dropped_ = false;
+  } else if (interrupt) {
+    // One is enough: it ends the program.
+    keep = keep || interrupts_ == 0;
+  }
+  if (!keep) return;
+  if (interrupt) ++interrupts_;
+  ready_.push_back(event);
 }
 
 void KeyDecoder::Decode(bool final) {
   size_t at = 0;
   while (at < pending_.size()) {
+    // Most of a paste is printable ASCII: one key a byte, without the general step.
+    const auto first = static_cast<uint8_t>(pending_[at]);
+    if (paste_ && first >= 0x20 && first < 0x7F) {
+      Queue(DecodedEvent{false, PasteKey(Paste::kChar, first)});
+      ++at;
+      continue;
+    }
     const std::string_view rest = std::string_view(pending_).substr(at);
     if (skip_.kind != SequenceSkip::kNone) {
       if (SkipByte(skip_, static_cast<uint8_t>(rest[0]))) ++at;
@@ -350,7 +384,7 @@ void KeyDecoder::Decode(bool final) {
     if (step.event) {
       if (step.event->key.paste == Paste::kBegin) paste_ = true;
       if (step.event->key.paste == Paste::kEnd) paste_ = false;
-      ready_.push_back(*step.event);
+      Queue(*step.event);
     }
     at += step.used;
   }

@@ -5,19 +5,17 @@
 namespace rod {
 
 Key ReadKey(Machine& machine) {
-  machine.terminal.Present(machine.screen);
-  const Key key = machine.terminal.ReadKey();
-  if (key == CharKey(keys::kCtrlC)) throw ProgramExit{255, "", false};
+  const Key key = machine.terminal.ReadKey(machine.screen);
+  if (key == CharKey(keys::kCtrlC)) throw ProgramExit{kInterruptExit, "", false};
   return key;
 }
 
 void Wait(Machine& machine, int milliseconds) {
-  machine.terminal.Present(machine.screen);
-  machine.clock.Wait(milliseconds);
+  machine.terminal.Wait(machine.screen, milliseconds);
 }
 
 void EndOnExitSignal(Machine& machine) {
-  const int code = machine.terminal.PendingExit();
+  const int code = machine.terminal.PendingExit(machine.screen);
   if (code != 0) throw ProgramExit{code, "", false};
 }
 

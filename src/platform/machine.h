@@ -1,8 +1,7 @@
-// The machine the program runs on: its screen, its keyboard and display, and its timer.
-// Lifetimes of the terminal and the clock must exceed that of the machine.
+// The machine the program runs on: its screen, and its keyboard, display and timer in one
+// terminal. The terminal's lifetime must exceed that of the machine.
 #pragma once
 
-#include "platform/clock.h"
 #include "platform/key.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
@@ -10,18 +9,17 @@
 namespace rod {
 
 struct Machine {
-  Machine(Terminal& t, Clock& c) : terminal(t), clock(c) {}
+  explicit Machine(Terminal& t) : terminal(t) {}
   Screen screen;
   Terminal& terminal;
-  Clock& clock;
 };
 
 // Shows the screen and waits for a key. A typed Ctrl-C ends the program with exit code 255.
 Key ReadKey(Machine& machine);
-// Shows the screen, then waits. An exit signal ends the wait and the program.
+// Shows the screen, then waits. An exit signal or a typed Ctrl-C ends the wait and the program.
 void Wait(Machine& machine, int milliseconds);
-// Ends the program when an exit signal has arrived. For the steps of a long task, between
-// two file transfers, never inside one.
+// Ends the program when an exit signal or a typed Ctrl-C has arrived. For the steps of a long
+// task, between two file transfers, never inside one.
 void EndOnExitSignal(Machine& machine);
 void Beep(Machine& machine);
 

@@ -8,6 +8,12 @@
 
 namespace rod {
 
+// The exit codes of the ways out that are not errors of a file: Ctrl-C or SIGINT, SIGHUP or
+// a terminal gone away, and SIGTERM.
+constexpr int kInterruptExit = 255;
+constexpr int kHangUpExit = 129;
+constexpr int kTerminateExit = 143;
+
 // Exit codes of the command line and the batch modes, one meaning each, as sysexits.h names
 // them; a file error ends with its DOS number, and the check's finding with 1.
 constexpr int kExitUsage = 64;       // a command line that is refused

@@ -9,13 +9,20 @@ void ScriptedTerminal::Present(const Screen& screen) {
   ++presents;
 }
 
-Key ScriptedTerminal::ReadKey() {
+Key ScriptedTerminal::ReadKey(const Screen& screen) {
+  Present(screen);
   if (before_read) before_read();
   if (keys.empty()) throw ScriptEnded{};
   const Key key = keys.front();
   keys.pop_front();
   ++keys_read;
   return key;
+}
+
+void ScriptedTerminal::Wait(const Screen& screen, int milliseconds) {
+  Present(screen);
+  waits.push_back(milliseconds);
+  waited_on.push_back(screen);
 }
 
 ScriptedTerminal& ScriptedTerminal::Push(Key key) {
@@ -30,10 +37,15 @@ ScriptedTerminal& ScriptedTerminal::Type(const std::string& text) {
 
 ScriptedTerminal& ScriptedTerminal::PasteText(std::string_view bytes) {
   KeyDecoder decoder;
-  decoder.Feed(kPasteBegin);
-  decoder.Feed(bytes);
-  decoder.Feed(kPasteEnd);
-  while (decoder.HasEvent()) keys.push_back(decoder.TakeEvent().key);
+  const auto feed = [&](std::string_view part) {
+    decoder.Feed(part);
+    while (decoder.HasEvent()) keys.push_back(decoder.TakeEvent().key);
+  };
+  // In reads of a terminal's size, each taken before the next, as the editor takes them.
+  constexpr size_t kRead = 4096;
+  feed(kPasteBegin);
+  for (size_t at = 0; at < bytes.size(); at += kRead) feed(bytes.substr(at, kRead));
+  feed(kPasteEnd);
   return *this;
 }
 

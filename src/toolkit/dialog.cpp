@@ -56,22 +56,25 @@ bool FieldKey(Machine& machine, Dialog& d, const Key& key) {
 }
 
 // Pasted text is typed into the focused field; it never presses a button or moves the focus.
-// Where no field has the focus, the whole paste gets one beep.
-void PastedKey(Machine& machine, Dialog& d, const Key& key) {
+// Where no field has the focus, the whole paste gets one beep. True when the field may have
+// changed: the rest of a paste costs no redraw.
+bool PastedKey(Machine& machine, Dialog& d, const Key& key) {
   const bool field = FieldHasFocus(d);
   switch (key.paste) {
     case Paste::kBegin:
       if (!field) Beep(machine);
-      break;
+      return false;
     case Paste::kChar:
-      if (field && Printable(key.ch) && !TypeIntoField(machine, d, key.ch)) Beep(machine);
-      break;
+      if (!field || !Printable(key.ch)) return false;
+      if (!TypeIntoField(machine, d, key.ch)) Beep(machine);
+      return true;
     case Paste::kNoCp437:
       if (field) Beep(machine);
-      break;
+      return false;
     case Paste::kNone:
     case Paste::kEnd: break;
   }
+  return false;
 }
 
 // A click that chooses nothing may still land on the field or on a spin mark.
@@ -93,11 +96,13 @@ std::optional<DialogEnd> Click(Dialog& d, const Key& key) {
 }  // namespace
 
 DialogEnd RunDialog(Machine& machine, Dialog& dialog) {
+  bool redraw = true;
   for (;;) {
-    Draw(machine.screen, dialog);
+    if (redraw) Draw(machine.screen, dialog);
+    redraw = true;
     const Key key = ReadKey(machine);
     if (key.paste != Paste::kNone) {
-      PastedKey(machine, dialog, key);
+      redraw = PastedKey(machine, dialog, key);
       continue;
     }
     if (key.click) {

@@ -375,8 +375,8 @@ TEST(CommandLoop, KeyThreeShowsANoticeAndChangesNothingWithoutDebugMode) {
   run.Keys("3");
   ASSERT_FALSE(run.Run());
 
-  ASSERT_EQ(run.clock.waits, std::vector<int>{3000});
-  const Screen& notice = run.clock.seen[0];
+  ASSERT_EQ(run.terminal.waits, std::vector<int>{3000});
+  const Screen& notice = run.terminal.waited_on[0];
   EXPECT_EQ(notice.RowText(20).substr(0, 67),
             "  The LORD Player Number field is display-only.  I don't see       ");
   EXPECT_EQ(notice.RowText(21).substr(0, 62),
@@ -397,8 +397,8 @@ TEST(CommandLoop, KeyThreeInDebugModeWarnsThenOpensTheNumberBox) {
   run.Keys("3");
   ASSERT_FALSE(run.Run({"/debug"}));
 
-  ASSERT_EQ(run.clock.waits, (std::vector<int>{3000, 3000}));
-  const Screen& warning = run.clock.seen[1];
+  ASSERT_EQ(run.terminal.waits, (std::vector<int>{3000, 3000}));
+  const Screen& warning = run.terminal.waited_on[1];
   const std::string lines[] = {
       "  The LORD Player Number field is display-only.  I don't see ",
       "  a valid reason to allow it to be edited.  3-second delay. ",
@@ -449,7 +449,7 @@ TEST(CommandLoop, OnlyAFirstPlainParameterOfSlashDebugInAnyCaseAllowsTheChange) 
     EditorRun run({BusyPlayer("Nat", "Num")});
     run.Keys("3");
     EXPECT_FALSE(run.Run(c.parameters));
-    EXPECT_EQ(run.clock.waits.size(), c.debug ? 2u : 1u);
+    EXPECT_EQ(run.terminal.waits.size(), c.debug ? 2u : 1u);
     EXPECT_EQ(run.Shows(" LORD Player Number Change "), c.debug);
   }
 }
@@ -491,7 +491,7 @@ TEST(CommandLoop, APasteOnTheRecordScreenRunsNothingAndBeepsOnce) {
   EXPECT_EQ(run.terminal.beeps, 1);
   EXPECT_EQ(run.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
   EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
-  EXPECT_TRUE(run.clock.waits.empty());
+  EXPECT_TRUE(run.terminal.waits.empty());
   for (const Screen& seen : run.seen) EXPECT_EQ(seen, run.seen.front());
   EXPECT_EQ(run.machine.screen, run.seen.front());
 
@@ -523,6 +523,42 @@ TEST(CommandLoop, APasteIntoAFieldBoxIsTypedIntoIt) {
   EXPECT_EQ(counted.terminal.beeps, 1);
   EXPECT_EQ(counted.StoredRecord(0).Gems, 42);
   EXPECT_EQ(counted.Text(58, 10, 3), "42 ");
+}
+
+// A paste far longer than any field, in each state the editor can be in: it presses nothing,
+// beeps once where nothing takes text, fills a field once, and the next typed key is a key.
+TEST(CommandLoop, ALongPasteInEveryStateIsTakenWhole) {
+  std::string text;
+  while (text.size() < 100000) text += "Zed ]*Q\r\x1b\x03\x1a\n";
+  std::string field_full;  // the text's first 50 characters, its control bytes dropped
+  while (field_full.size() < 50) field_full += "Zed ]*Q";
+  field_full.resize(50);
+  const struct {
+    const char* state;
+    std::vector<Key> before, after;  // typed keys around the paste
+    int beeps;
+    std::string real_name;  // as stored afterwards
+  } cases[] = {
+      {"the record screen", {}, {}, 1, "Ann Abel"},
+      {"a name field", {CharKey('1')}, {kEnterKey, kEnterKey}, 0, field_full},
+      {"a message", {CharKey('4'), CharKey('9'), CharKey('9'), kEnterKey}, {kEnterKey, kEscKey}, 1,
+       "Ann Abel"},
+      {"a notice", {CharKey('3')}, {}, 1, "Ann Abel"},
+      {"the search question", {CharKey('X'), CharKey('b'), CharKey('e'), CharKey('l'), kEnterKey},
+       {kEscKey, kEnterKey}, 1, "Ann Abel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    EditorRun run(Three());
+    for (const Key& key : c.before) run.terminal.Push(key);
+    run.terminal.PasteText(text);
+    for (const Key& key : c.after) run.terminal.Push(key);
+    run.Keys("]");
+    ASSERT_FALSE(run.Run());
+    EXPECT_EQ(run.terminal.beeps, c.beeps);
+    EXPECT_EQ(run.StoredRecord(0).RealName.Text(), c.real_name);
+    EXPECT_EQ(run.Text(51, 2, 6), "2 of 3") << "the key after the paste";
+  }
 }
 
 // Each field key finds its own row, typed in either case.

@@ -51,7 +51,7 @@ TEST(ReadOnly, EveryCommandThatWouldWriteSaysSoAndChangesNothing) {
     EXPECT_TRUE(run.Shows(" Read-Only "));
     EXPECT_TRUE(run.Shows("RODEDEDA was started with --read-only:"));
     EXPECT_TRUE(run.Shows("nothing can be changed."));
-    EXPECT_TRUE(run.clock.waits.empty()) << "no notice of 3 seconds, no reset begun";
+    EXPECT_TRUE(run.terminal.waits.empty()) << "no notice of 3 seconds, no reset begun";
     EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
     EXPECT_EQ(run.files.transfers, kToThird);
 
@@ -72,7 +72,7 @@ TEST(ReadOnly, TheEditorShowsStepsAndSearchesUnderASharedLock) {
   ASSERT_FALSE(run.Run({"-R"}));
   EXPECT_EQ(run.Text(22, 4, 9), "Bob Brown");
   EXPECT_EQ(run.Text(23, 2, 35), "GLIMPLAY.DAT Record Number: 2 of 3 ");
-  EXPECT_EQ(run.clock.waits, std::vector<int>{3000}) << "key 3 still shows its notice";
+  EXPECT_EQ(run.terminal.waits, std::vector<int>{3000}) << "key 3 still shows its notice";
   EXPECT_FALSE(run.Saw(" Read-Only "));
   ASSERT_FALSE(run.files.open_modes.empty());
   for (const uint8_t mode : run.files.open_modes) EXPECT_EQ(mode, kOpenReadShared);

@@ -97,12 +97,12 @@ TEST(ResetStats, ShowsItsNoticeWaitsThenRedrawsBeforeItWrites) {
   };
   EXPECT_EQ(Advisories(run), std::vector<std::string>{" Resetting the Gems field to Zero."});
 
-  ASSERT_EQ(run.clock.waits, std::vector<int>{3000});
+  ASSERT_EQ(run.terminal.waits, std::vector<int>{3000});
   const std::string notice = "  Running \"Reset Player's Stats\" process. 3-second delay.";
-  EXPECT_EQ(run.clock.seen[0].RowText(24).substr(4, notice.size()), notice);
-  EXPECT_EQ(run.clock.seen[0].At(7, 24).attr, testing::attr::kLightGreen);
-  EXPECT_EQ(run.clock.seen[0].At(15, 24).attr, testing::attr::kLightCyan);
-  EXPECT_EQ(run.clock.seen[0].At(58, 10).ch, '9');
+  EXPECT_EQ(run.terminal.waited_on[0].RowText(24).substr(4, notice.size()), notice);
+  EXPECT_EQ(run.terminal.waited_on[0].At(7, 24).attr, testing::attr::kLightGreen);
+  EXPECT_EQ(run.terminal.waited_on[0].At(15, 24).attr, testing::attr::kLightCyan);
+  EXPECT_EQ(run.terminal.waited_on[0].At(58, 10).ch, '9');
 
   EXPECT_EQ(at_write.RowText(24), std::string(80, ' '));
   EXPECT_EQ(at_write.RowText(10).substr(57, 5), "None ");
@@ -151,7 +151,7 @@ TEST(ResetStats, OnlyFieldsOffTargetGiveABox) {
     reset.LordPlayerNumber = std::min<uint8_t>(player.LordPlayerNumber, 160);
     EXPECT_EQ(run.StoredBytes(0), ToString(PackRecord(reset)));
     EXPECT_EQ(run.files.transfers.back(), (RecordTransfer{'W', 0}));
-    EXPECT_EQ(run.clock.waits, std::vector<int>{3000});
+    EXPECT_EQ(run.terminal.waits, std::vector<int>{3000});
   }
 }
 

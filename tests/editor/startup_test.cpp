@@ -59,7 +59,7 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
     EXPECT_EQ(run.exit.code, 0);
     EXPECT_EQ(run.exit.report, "");
     EXPECT_TRUE(run.exit.keep_screen);
-    EXPECT_EQ(run.clock.waits, std::vector<int>{3000});
+    EXPECT_EQ(run.terminal.waits, std::vector<int>{3000});
     EXPECT_EQ(run.terminal.keys_read, 0);
     EXPECT_FALSE(PathExists(run.dir / "GLIMPLAY.DAX"));
     const std::string lines[] = {
@@ -92,8 +92,8 @@ TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
     for (const std::string& line : hint) expected += line;
     EXPECT_TRUE(below.starts_with(expected)) << below;
     EXPECT_EQ(run.machine.screen.At(3, 10).attr, testing::attr::kLightCyan);
-    if (!run.clock.seen.empty()) {
-      EXPECT_EQ(run.clock.seen[0], run.machine.screen) << "all written before the wait";
+    if (!run.terminal.waited_on.empty()) {
+      EXPECT_EQ(run.terminal.waited_on[0], run.machine.screen) << "all written before the wait";
     }
   }
   EditorRun colours;

@@ -44,19 +44,45 @@ TEST(ColourMap, PairsFitAndGreyOnBlackIsPairZero) {
 }
 
 TEST(ColourMap, TooFewPairsMeanNoColourRatherThanWrongColours) {
+  constexpr int kDirect = 1 << 24;
   struct Case {
     int colours, pairs;
+    bool rgb;
     ColourMode expected;
   } cases[] = {
-      {256, 65536, ColourMode::kSixteen}, {16, 128, ColourMode::kSixteen},
-      {16, 127, ColourMode::kEight},      {16, 64, ColourMode::kEight},
-      {8, 64, ColourMode::kEight},        {88, 7744, ColourMode::kSixteen},
-      {8, 63, ColourMode::kNone},         {8, 8, ColourMode::kNone},
-      {16, 32, ColourMode::kNone},        {-1, -1, ColourMode::kNone},
-      {2, 64, ColourMode::kNone},
+      {256, 65536, false, ColourMode::kSixteen}, {16, 128, false, ColourMode::kSixteen},
+      {16, 127, false, ColourMode::kEight},      {16, 64, false, ColourMode::kEight},
+      {8, 64, false, ColourMode::kEight},        {88, 7744, false, ColourMode::kSixteen},
+      {8, 63, false, ColourMode::kNone},         {8, 8, false, ColourMode::kNone},
+      {16, 32, false, ColourMode::kNone},        {-1, -1, false, ColourMode::kNone},
+      {2, 64, false, ColourMode::kNone},
+      // Direct colour, by the count (xterm-direct) or by RGB: never palette numbers, which
+      // such a terminal takes for RGB values.
+      {kDirect, 65536, true, ColourMode::kDirect}, {kDirect, 65536, false, ColourMode::kDirect},
+      {kDirect, 128, true, ColourMode::kDirect},   {kDirect, 127, true, ColourMode::kNone},
+      {kDirect, 64, false, ColourMode::kNone},     {256, 65536, true, ColourMode::kNone},
+      {16, 128, true, ColourMode::kNone},          {8, 64, true, ColourMode::kNone},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ChooseColourMode(c.colours, c.pairs), c.expected) << c.colours << " " << c.pairs;
+    EXPECT_EQ(ChooseColourMode({c.colours, c.pairs, c.rgb}), c.expected)
+        << c.colours << " " << c.pairs << " rgb " << c.rgb;
+  }
+}
+
+TEST(ColourMap, DirectColoursAreThePcPalette) {
+  const struct {
+    uint8_t attr;
+    int fg, bg;
+  } cases[] = {
+      {0x07, 0xAAAAAA, 0x000000}, {0x1F, 0xFFFFFF, 0x0000AA}, {0x0E, 0xFFFF55, 0x000000},
+      {0x06, 0xAA5500, 0x000000}, {0x4C, 0xFF5555, 0xAA0000}, {0x08, 0x555555, 0x000000},
+      {0x2B, 0x55FFFF, 0x00AA00}, {0x3D, 0xFF55FF, 0x00AAAA}, {0x59, 0x5555FF, 0xAA00AA},
+      {0x6A, 0x55FF55, 0xAA5500}, {0x70, 0x000000, 0xAAAAAA},
+  };
+  for (const auto& c : cases) {
+    const TerminalColour colour = MapAttribute(c.attr, true);
+    EXPECT_EQ(DirectColour(colour.fg), c.fg) << int(c.attr);
+    EXPECT_EQ(DirectColour(colour.bg), c.bg) << int(c.attr);
   }
 }
 

@@ -246,15 +246,66 @@ TEST(KeyDecoder, APasteArrivesAsMarkedTextWithoutControlBytes) {
   for (const Case& c : cases) ExpectEverySplit(c);
 }
 
-TEST(KeyDecoder, APasteWaitsForItsEndMarkHoweverLate) {
+TEST(KeyDecoder, APasteWaitsForItsEndMarkUpToItsQuietTime) {
   KeyDecoder decoder;
   decoder.Feed(std::string(kPasteBegin) + "ab\x1b[20");
-  decoder.Elapse(5000);
-  EXPECT_FALSE(decoder.Waiting());
+  decoder.Elapse(KeyDecoder::kPasteTimeoutMs - 1);
+  EXPECT_TRUE(decoder.Waiting());
+  EXPECT_EQ(decoder.QuietTimeLeft(), 1);
   EXPECT_EQ(Events(decoder), (std::vector{kPasteStarts, Pasted('a'), Pasted('b')}));
   decoder.Feed("1~\x1b");
   decoder.Elapse(KeyDecoder::kEscTimeoutMs);
   EXPECT_EQ(Events(decoder), (std::vector{kPasteEnds, K(CharKey(keys::kEsc))}));
+}
+
+// A terminal that lost the end mark: after a second without input the paste is over, and
+// what follows is keys again, Ctrl-C among them.
+TEST(KeyDecoder, APasteWithoutItsEndMarkEndsAfterItsQuietTime) {
+  KeyDecoder decoder;
+  decoder.Feed(std::string(kPasteBegin) + "a\x03\x1b[20");
+  decoder.Elapse(KeyDecoder::kPasteTimeoutMs / 2);
+  decoder.Feed("b");  // more of the paste: its quiet time starts again
+  decoder.Elapse(KeyDecoder::kPasteTimeoutMs - 1);
+  EXPECT_FALSE(decoder.HasInterrupt());
+  decoder.Elapse(1);
+  EXPECT_FALSE(decoder.Waiting());
+  EXPECT_EQ(decoder.QuietTimeLeft(), -1);
+  decoder.Feed("c\x03");
+  EXPECT_TRUE(decoder.HasInterrupt());
+  EXPECT_EQ(Events(decoder), (std::vector{kPasteStarts, Pasted('a'), Pasted('['), Pasted('2'),
+                                          Pasted('0'), Pasted('b'), kPasteEnds, K(CharKey('c')),
+                                          K(CharKey(keys::kCtrlC))}));
+  EXPECT_FALSE(decoder.HasInterrupt());
+}
+
+// Input that nobody takes (the editor busy in a notice or a search) fills the queue up to
+// its bound and no further; a typed Ctrl-C and the end of a kept paste still get in.
+TEST(KeyDecoder, KeysNotTakenStayBounded) {
+  const size_t limit = KeyDecoder::kMaxQueued;
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<DecodedEvent> tail;  // what the queue ends with
+    size_t size;
+  } cases[] = {
+      {"typed keys, then Ctrl-C", std::string(limit + 500, 'k') + "\x03",
+       {K(CharKey('k')), K(CharKey(keys::kCtrlC))}, limit + 1},
+      {"a paste begun in time", Bracketed(std::string(limit * 3, 'p')) + "\x03",
+       {Pasted('p'), kPasteEnds, K(CharKey(keys::kCtrlC))}, limit + 2},
+      {"a paste begun too late, whole", std::string(limit, 'k') + Bracketed("abc") + "z\x03\x03",
+       {K(CharKey('k')), K(CharKey(keys::kCtrlC))}, limit + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyDecoder decoder;
+    for (size_t at = 0; at < c.bytes.size(); at += 4096) decoder.Feed(c.bytes.substr(at, 4096));
+    EXPECT_TRUE(decoder.HasInterrupt());
+    const std::vector<DecodedEvent> events = Events(decoder);
+    EXPECT_EQ(events.size(), c.size);
+    ASSERT_GE(events.size(), c.tail.size());
+    EXPECT_EQ(std::vector(events.end() - static_cast<long>(c.tail.size()), events.end()), c.tail);
+    EXPECT_FALSE(decoder.HasInterrupt());
+  }
 }
 
 // Long work looks for a typed Ctrl-C among the keys not yet read; a pasted one is no key.

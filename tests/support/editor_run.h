@@ -1,6 +1,6 @@
 // A whole editor run without a terminal: a module directory holding GLIMPLAY.DAT and
 // RODEDEDA.CFG, made the current directory for the run; scripted keys, with actions a test
-// runs between two of them as another process would; a clock that records its waits; and a
+// runs between two of them as another process would; waits recorded by the terminal; and a
 // file system that logs every record read or written and can fail a chosen call.
 // A run ends when the program does or when the keys run out, whichever comes first.
 #pragma once
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "database/player_record.h"
-#include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/run_program.h"
 #include "platform/scripted_terminal.h"
@@ -21,20 +20,6 @@
 #include "support/recording_file_system.h"
 
 namespace rod::testing {
-
-// A recording clock that also keeps the screen shown when each wait began.
-class WatchingClock : public RecordingClock {
- public:
-  explicit WatchingClock(const ScriptedTerminal& terminal) : terminal_(terminal) {}
-  void Wait(int milliseconds) override {
-    RecordingClock::Wait(milliseconds);
-    seen.push_back(terminal_.last_shown);
-  }
-  std::vector<Screen> seen;
-
- private:
-  const ScriptedTerminal& terminal_;
-};
 
 // What RODEDEDA.CFG holds: the module directory's path, or an empty line, which means the
 // current directory (the same directory, reached by its relative name GLIMPLAY.DAT).
@@ -81,8 +66,7 @@ class EditorRun {
   SystemFileSystem system;
   RecordingFileSystem files{system};
   ScriptedTerminal terminal;
-  WatchingClock clock{terminal};
-  Machine machine{terminal, clock};
+  Machine machine{terminal};
   ProgramExit exit;
   // The screen the operator saw at every key read, the read that found the keys run out
   // included.

@@ -3,21 +3,6 @@ set -u
 source "$(dirname "$0")/lib.sh"
 program="$BUILD_DIR/tests/box_demo"
 
-# click_on TEXT: a left press and release in SGR form on the first character of TEXT.
-click_on() {
-  local line row col
-  line="$(tt_capture | grep -nF -- "$1" | head -n 1)"
-  [ -n "$line" ] || { fail "no '$1' to click on"; return; }
-  row="${line%%:*}"
-  local text="${line#*:}"
-  local before="${text%%"$1"*}"
-  col=$((${#before} + 1))
-  local report
-  for report in "M" "m"; do
-    tt_keys -H $(printf '\e[<0;%d;%d%s' "$col" "$row" "$report" | od -An -tx1)
-  done
-}
-
 # answer TERM YES-NO-WAY MESSAGE-WAY STATUS TEXT
 answer() {
   local term="$1" yes_no="$2" message="$3" status="$4" text="$5"
@@ -25,12 +10,12 @@ answer() {
   tt_wait_for "Answer me?" || { fail "$term: no yes/no box"; return; }
   case "$yes_no" in
     alt-n) tt_keys M-n ;;
-    click-yes) click_on " Yes " ;;
+    click-yes) tt_click_on " Yes " ;;
   esac
   tt_wait_for "$text" || { fail "$term $yes_no: no '$text'"; return; }
   case "$message" in
     alt-o) tt_keys M-o ;;
-    click-ok) click_on " OK " ;;
+    click-ok) tt_click_on " OK " ;;
   esac
   local got
   got="$(tt_exit_status)"

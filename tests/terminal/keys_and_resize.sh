@@ -33,8 +33,17 @@ expect_key "CLICK 12 7" -H 1b 5b 3c 30 3b 31 32 3b 37 4d
 expect_key "KEY 13 0" Enter
 
 tt_tmux resize-window -x 60 -y 20
-tt_wait_for "RODEDEDA needs a terminal of at least 80x25 (now 60x20)" 2 || fail "no notice"
+tt_wait_for "RODEDEDA needs a terminal of at least 80x24 (now 60x20)." 2 || fail "no notice"
 tt_keys z  # unseen while the notice shows: dropped
+# One row or one column too few: the notice says how to leave.
+for size in "79 24" "80 23"; do
+  set -- $size
+  tt_tmux resize-window -x "$1" -y "$2"
+  tt_wait_for "RODEDEDA needs a terminal of at least 80x24 (now $1x$2)." 2 || fail "no notice at $1x$2"
+  tt_capture | grep -qxF "Ctrl-C ends RODEDEDA." || fail "the notice at $1x$2 does not name Ctrl-C"
+done
+tt_tmux resize-window -x 80 -y 24
+tt_wait_for READY 2 || fail "80x24 shows the notice"
 tt_tmux resize-window -x 80 -y 25
 tt_wait_for READY 2 || fail "screen not back after the resize"
 tt_capture | grep -qF "$count KEY 13 0" || fail "screen not whole after the resize"

@@ -43,8 +43,8 @@ tt_start_demo() {
   wait_or_fail "Record Number: 1 of 20" "start"
 }
 
-# tt_start TERM LANG PROGRAM [ARG...]: runs the program in a fresh 80x25 pane, in the
-# directory TT_CWD (default: the current one). A shell
+# tt_start TERM LANG PROGRAM [ARG...]: runs the program in a fresh pane of 80 columns and
+# TT_ROWS rows (default 25), in the directory TT_CWD (default: the current one). A shell
 # around it notes its exit status and then keeps the pane, so the terminal's state after
 # the program can still be read.
 tt_start() {
@@ -60,7 +60,7 @@ tt_start() {
   local line="bash -c $(printf '%q' "$command") sh env TERM=$term LANG=$lang LC_ALL=$lang"
   local word
   for word in "$@"; do line+=" $(printf '%q' "$word")"; done
-  tt_tmux new-session -d -x 80 -y 25 -c "${TT_CWD:-$PWD}" "$line"
+  tt_tmux new-session -d -x 80 -y "${TT_ROWS:-25}" -c "${TT_CWD:-$PWD}" "$line"
 }
 
 tt_stop() { [ -z "$TT_SOCKET" ] || tt_tmux kill-server 2>/dev/null || true; }
@@ -98,6 +98,21 @@ tt_wait_until() {
 tt_exit_status() {
   tt_wait_until test -f "$TT_DIR/status" || { echo "program did not end" >&2; return 1; }
   cat "$TT_DIR/status"
+}
+
+# tt_click_on TEXT: a left press and release in SGR form on the first character of TEXT.
+tt_click_on() {
+  local line row col
+  line="$(tt_capture | grep -nF -- "$1" | head -n 1)"
+  [ -n "$line" ] || { fail "no '$1' to click on"; return; }
+  row="${line%%:*}"
+  local text="${line#*:}"
+  local before="${text%%"$1"*}"
+  col=$((${#before} + 1))
+  local report
+  for report in "M" "m"; do
+    tt_keys -H $(printf '\e[<0;%d;%d%s' "$col" "$row" "$report" | od -An -tx1)
+  done
 }
 
 # The process id of the program under test.

@@ -1,6 +1,7 @@
 // Test program of the real-terminal tests. "paint" shows every CP437 byte in every attribute,
 // page by page, a key turning the page; "check PAGE [ascii]" reads tmux's capture of a page
-// from stdin and compares it cell by cell; "exit HOW" ends in each way the program can end;
+// from stdin and compares it cell by cell (with "direct", its colours as RGB values);
+// "distinct" reads any capture and finds each glyph drawn in its own background colour; "exit HOW" ends in each way the program can end;
 // "keys" shows each key it reads.
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +110,9 @@ int Exit(Machine& machine, const std::string& how) {
   return 0;
 }
 
+// A colour given as an RGB value carries this mark; -1 is the terminal's default colour.
+constexpr int kRgbMark = 1 << 24;
+
 // One cell of tmux's capture: its glyph and the colours it was drawn in.
 struct Shown {
   char32_t glyph = U' ';
@@ -116,6 +120,8 @@ struct Shown {
   int bg = 0;
   bool bright = false;
   bool blink = false;
+  int pen_fg = -1;  // as the capture gave them
+  int pen_bg = -1;
 };
 
 struct Pen {
@@ -151,6 +157,10 @@ void ApplySgr(Pen& pen, const std::vector<int>& codes) {
     else if ((c == 38 || c == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
       (c == 38 ? pen.fg : pen.bg) = codes[i + 2];
       i += 2;
+    } else if ((c == 38 || c == 48) && i + 4 < codes.size() && codes[i + 1] == 2) {
+      (c == 38 ? pen.fg : pen.bg) =
+          kRgbMark | (codes[i + 2] << 16) | (codes[i + 3] << 8) | codes[i + 4];
+      i += 4;
     }
   }
 }
@@ -206,6 +216,8 @@ std::vector<Shown> ParseCapture(std::istream& in) {
       cell.bright = pen.bold || fg >= 8;
       cell.bg = pen.bg < 0 ? 0 : pen.bg;
       cell.blink = pen.blink;
+      cell.pen_fg = pen.fg;
+      cell.pen_bg = pen.bg;
       row.push_back(cell);
     }
     row.resize(kScreenCols);
@@ -223,7 +235,13 @@ bool GlyphFits(uint8_t byte, char32_t glyph, bool ascii) {
   return drawing && glyph >= 0x2500 && glyph <= 0x259F;
 }
 
-int Check(int page, bool ascii) {
+// On a direct-colour terminal every colour is its RGB value; grey on black may stay the
+// terminal's default colours.
+bool DirectColourFits(int pen, int ansi, int default_ansi) {
+  return pen == (kRgbMark | DirectColour(ansi)) || (pen == -1 && ansi == default_ansi);
+}
+
+int Check(int page, bool ascii, bool direct) {
   const std::vector<Shown> shown = ParseCapture(std::cin);
   int faults = 0;
   for (int i = 0; i < kCells; ++i) {
@@ -231,17 +249,41 @@ int Check(int page, bool ascii) {
     const TerminalColour colour = MapAttribute(want.attr, true);
     const Shown& got = shown[i];
     const bool blank = got.glyph == U' ' && (want.ch == ' ' || want.ch == 0 || want.ch == 0xFF);
-    const bool ok = GlyphFits(want.ch, got.glyph, ascii) && got.bg == colour.bg &&
-                    got.blink == colour.blink &&
-                    (blank || (got.fg == (colour.fg & 7) && got.bright == (colour.fg >= 8)));
+    const bool colours =
+        direct ? DirectColourFits(got.pen_bg, colour.bg, 0) &&
+                     (blank || DirectColourFits(got.pen_fg, colour.fg, 7))
+               : got.bg == colour.bg &&
+                     (blank || (got.fg == (colour.fg & 7) && got.bright == (colour.fg >= 8)));
+    const bool ok = GlyphFits(want.ch, got.glyph, ascii) && got.blink == colour.blink && colours;
     if (!ok && ++faults <= 10) {
-      std::printf("page %d col %d row %d: byte %d attr 0x%02X shown as U+%04X fg %d%s bg %d%s\n",
-                  page, i % kScreenCols + 1, i / kScreenCols + 1, want.ch, want.attr,
-                  static_cast<unsigned>(got.glyph), got.fg, got.bright ? " bright" : "", got.bg,
-                  got.blink ? " blink" : "");
+      std::printf(
+          "page %d col %d row %d: byte %d attr 0x%02X shown as U+%04X fg %d%s bg %d%s (%X/%X)\n",
+          page, i % kScreenCols + 1, i / kScreenCols + 1, want.ch, want.attr,
+          static_cast<unsigned>(got.glyph), got.fg, got.bright ? " bright" : "", got.bg,
+          got.blink ? " blink" : "", got.pen_fg, got.pen_bg);
     }
   }
   if (faults > 0) std::printf("%d cells differ\n", faults);
+  return faults == 0 ? 0 : 1;
+}
+
+// The colour a pen shows, the terminal's default taken as grey on black.
+int Resolved(int pen, int default_ansi) {
+  return pen == -1 ? kRgbMark | DirectColour(default_ansi) : pen;
+}
+
+int CheckDistinct() {
+  const std::vector<Shown> shown = ParseCapture(std::cin);
+  int faults = 0;
+  for (int i = 0; i < kCells; ++i) {
+    const Shown& got = shown[i];
+    if (got.glyph == U' ' || Resolved(got.pen_fg, 7) != Resolved(got.pen_bg, 0)) continue;
+    if (++faults <= 10) {
+      std::printf("col %d row %d: U+%04X in %X on %X\n", i % kScreenCols + 1,
+                  i / kScreenCols + 1, static_cast<unsigned>(got.glyph), got.pen_fg, got.pen_bg);
+    }
+  }
+  if (faults > 0) std::printf("%d glyphs in their background colour\n", faults);
   return faults == 0 ? 0 : 1;
 }
 
@@ -252,12 +294,16 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   const std::string arg = argc > 2 ? argv[2] : "";
   if (mode == "pages") return std::printf("%d\n", rod::kPages) < 0;
-  if (mode == "check") return rod::Check(std::atoi(arg.c_str()), argc > 3);
+  if (mode == "check") {
+    const std::string how = argc > 3 ? argv[3] : "";
+    return rod::Check(std::atoi(arg.c_str()), how == "ascii", how == "direct");
+  }
+  if (mode == "distinct") return rod::CheckDistinct();
   if (mode == "paint") return rod::RunWithTerminal(rod::Paint);
   if (mode == "keys") return rod::RunWithTerminal(rod::Keys);
   if (mode == "exit") {
     return rod::RunWithTerminal([&arg](rod::Machine& machine) { return rod::Exit(machine, arg); });
   }
-  std::fprintf(stderr, "usage: paint_screen paint|keys|pages|check PAGE [ascii]|exit HOW\n");
+  std::fprintf(stderr, "usage: paint_screen paint|keys|pages|check PAGE [ascii|direct]|distinct|exit HOW\n");
   return 2;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -101,6 +102,7 @@ void OnResize(int) {
 void OnEnding(int signal) {
   const int saved = errno;
   if (g_emergency.armed) {
+    std::atomic_signal_fence(std::memory_order_acquire);
     g_emergency.armed = 0;
     (void)!write(g_emergency.tty_fd, g_emergency.reset, g_emergency.reset_length);
     tcsetattr(g_emergency.tty_fd, TCSAFLUSH, &g_emergency.mode);
@@ -158,9 +160,10 @@ void DrainWake() {
 
 int PendingExitCode() {
   switch (g_exit_signal) {
-    case 0: return 0;
-    case SIGINT: return 255;
-    default: return 128 + g_exit_signal;
+    case SIGINT: return kInterruptExit;
+    case SIGTERM: return kTerminateExit;
+    case SIGHUP: return kHangUpExit;
+    default: return 0;
   }
 }
 
@@ -187,6 +190,8 @@ bool TakeResize() {
   return true;
 }
 
+bool StopOrResizePending() { return g_stop_signal != 0 || g_continued != 0 || g_resized != 0; }
+
 bool StopBy(int signal) {
   g_continued = 0;
   SetDisposition(signal, SIG_DFL);
@@ -208,6 +213,8 @@ void SetEmergencyRestore(int tty_fd, const termios& mode, const std::string& res
   g_emergency.mode = mode;
   g_emergency.reset_length = std::min(reset.size(), sizeof g_emergency.reset);
   std::memcpy(g_emergency.reset, reset.data(), g_emergency.reset_length);
+  // The fields are whole before a handler can see the restore armed.
+  std::atomic_signal_fence(std::memory_order_release);
   g_emergency.armed = 1;
 }
 

@@ -1,5 +1,6 @@
 // Every signal the program takes care of, set up in one place beside the terminal set-up:
-// - SIGINT (Ctrl-C), SIGTERM, SIGHUP are noted; the program then ends in order (255, 143, 129).
+// - SIGINT, SIGTERM, SIGHUP are noted; the program then ends in order (255, 143, 129). In the
+//   terminal's raw mode Ctrl-C is a key, not SIGINT: SIGINT comes from another process.
 // - SIGTSTP, SIGTTIN, SIGTTOU are noted; the terminal is put back, then the process stops by
 //   that signal (StopBy). SIGCONT is noted, so the terminal is set up again and redrawn.
 // - Every other signal whose default action ends the process puts the terminal back on the
@@ -35,6 +36,8 @@ int TakeStopSignal();
 bool TakeContinued();
 // True once per terminal resize.
 bool TakeResize();
+// Whether a stop, a continue or a resize waits to be taken; takes nothing.
+bool StopOrResizePending();
 
 // Stops the process by the signal's default action, as if no handler were there, and
 // returns once it runs again. False when the system did not stop it (an orphaned process

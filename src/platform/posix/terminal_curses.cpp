@@ -1,81 +1,51 @@
 #include "platform/posix/terminal_curses.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
+#include "platform/posix/curses_session.h"
 #include "platform/posix/signals.h"
-#include "platform/posix/system_clock.h"
 #include "platform/program_exit.h"
 #include "platform/run_program.h"
+#include "platform/viewport.h"
 
 namespace rod {
 namespace {
 
-// Mouse reports, and bracketed paste so that pasted text arrives marked as such: on once
-// curses has started, off again on every way out.
-constexpr char kMouseAndPasteOn[] = "\033[?1000h\033[?1006h\033[?2004h";
-constexpr char kMouseAndPasteOff[] = "\033[?2004l\033[?1006l\033[?1000l";
-// Exit code of a session whose terminal went away, as after SIGHUP.
-constexpr int kHangUpCode = 129;
-constexpr int kInterruptCode = 255;
+using SteadyClock = std::chrono::steady_clock;
+
+// The monotonic clock that steady_clock reads, asked of the C library: steady_clock::now lives
+// in libstdc++, and its page, read at every key, made the resident set 64 KiB larger.
+SteadyClock::time_point Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return SteadyClock::time_point(std::chrono::seconds(now.tv_sec) +
+                                 std::chrono::nanoseconds(now.tv_nsec));
+}
+
+// The fewest rows that show the screen: all but its last row, which the viewport scrolls to.
+constexpr int kFewestRows = kScreenRows - 1;
+constexpr uint8_t kCtrlZ = 0x1A;
 // How often long work looks for a Ctrl-C: well within the 100 ms an operator notices.
 constexpr std::chrono::milliseconds kInputLookInterval{10};
-
-// Undo steps of the set-up, run backwards exactly once.
-class UndoStack {
- public:
-  UndoStack() = default;
-  UndoStack(const UndoStack&) = delete;
-  UndoStack& operator=(const UndoStack&) = delete;
-  ~UndoStack() { RunAll(); }
-  void Push(std::function<void()> undo) { steps_.push_back(std::move(undo)); }
-  void RunAll() {
-    while (!steps_.empty()) {
-      const std::function<void()> undo = std::move(steps_.back());
-      steps_.pop_back();
-      undo();
-    }
-  }
-
- private:
-  std::vector<std::function<void()>> steps_;
-};
-
-struct Capabilities {
-  bool utf8 = false;
-  ColourMode colours = ColourMode::kNone;
-};
-
-struct Failure {
-  std::string message;
-};
-
-void WriteAll(int fd, const char* text) { (void)!write(fd, text, std::strlen(text)); }
-
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  return value == nullptr || value == reinterpret_cast<const char*>(-1) ? "" : value;
-}
+// One read takes what a terminal's input queue holds at most.
+constexpr size_t kReadSize = 4096;
 
 chtype LineDrawing(uint8_t byte) {
   using namespace arms;
@@ -98,175 +68,53 @@ chtype LineDrawing(uint8_t byte) {
   return static_cast<chtype>(static_cast<unsigned char>(Cp437AsciiStandIn(byte)));
 }
 
-// Whether the terminal type can hold a full screen; asked of its terminfo entry before
-// anything touches the terminal or a file.
-void CheckTerminalType(int tty_fd, bool utf8) {
-  const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') {
-    throw Failure{"RODEDEDA needs the terminal type in TERM, which is not set."};
-  }
-  const std::string named = "RODEDEDA cannot use the terminal type \"" + TerminalText(term, utf8);
-  int found = 0;
-  if (setupterm(term, tty_fd, &found) != OK) {
-    throw Failure{named + "\": it has no terminfo entry."};
-  }
-  const bool usable = !Capability("clear").empty() && !Capability("cup").empty();
-  del_curterm(cur_term);
-  if (!usable) throw Failure{named + "\": it cannot clear the screen and move the cursor."};
+int MillisecondsUntil(SteadyClock::time_point end) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
-
-// A job in the background waits, stopped, until it is brought to the foreground, as the
-// system would stop it at its first change of the terminal's modes.
-void WaitForForeground(int tty_fd) {
-  for (;;) {
-    const pid_t foreground = tcgetpgrp(tty_fd);
-    if (foreground < 0 || foreground == getpgrp()) return;
-    if (!StopBy(SIGTTOU))
-      throw Failure{"RODEDEDA cannot take the terminal: it runs in the background."};
-  }
-}
-
-// Pairs for every attribute, or none: a terminal with too few pairs shows no colour, rather
-// than wrong colours.
-ColourMode SetUpColours(UndoStack& undo) {
-  const ColourMode mode = ChooseColourMode(tigetnum("colors"), tigetnum("pairs"));
-  if (mode == ColourMode::kNone || !has_colors() || start_color() != OK) return ColourMode::kNone;
-  undo.Push([] { attrset(A_NORMAL); });
-  const bool sixteen = mode == ColourMode::kSixteen;
-  if (COLOR_PAIRS < PairsNeeded(sixteen)) return ColourMode::kNone;
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  for (int bg = 0; bg < 8; ++bg) {
-    for (int fg = 0; fg < (sixteen ? 16 : 8); ++fg) {
-      const int pair = PairNumber(fg, bg, sixteen);
-      if (pair != 0 && init_pair(static_cast<short>(pair), static_cast<short>(fg),
-                                 static_cast<short>(bg)) != OK) {
-        return ColourMode::kNone;
-      }
-    }
-  }
-  return mode;
-}
-
-// The terminal as the program uses it, brought up in steps, each step leaving its undo on a
-// stack; TearDown runs the stack backwards, once. A suspension tears it down and sets it up
-// again by the same steps.
-class TerminalSession {
- public:
-  TerminalSession() = default;
-  TerminalSession(const TerminalSession&) = delete;
-  TerminalSession& operator=(const TerminalSession&) = delete;
-
-  // Throws Failure, with the steps taken so far undone.
-  void SetUp() {
-    try {
-      Steps();
-      up_ = true;
-    } catch (...) {
-      TearDown();
-      throw;
-    }
-  }
-  void TearDown() {
-    up_ = false;
-    undo_.RunAll();
-  }
-  bool up() const { return up_; }
-  int tty_fd() const { return tty_fd_; }
-  const Capabilities& caps() const { return caps_; }
-
- private:
-  void Steps() {
-    const std::string old_locale = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "");
-    undo_.Push([old_locale] { std::setlocale(LC_ALL, old_locale.c_str()); });
-    caps_ = Capabilities{};
-    caps_.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-
-    FILE* tty = std::fopen("/dev/tty", "r+e");
-    if (tty == nullptr) throw Failure{"RODEDEDA cannot open the terminal /dev/tty."};
-    undo_.Push([tty] { std::fclose(tty); });
-    const int tty_fd = fileno(tty);
-    tty_fd_ = tty_fd;
-    CheckTerminalType(tty_fd, caps_.utf8);
-    WaitForForeground(tty_fd);
-    termios mode{};
-    if (tcgetattr(tty_fd, &mode) != 0) {
-      throw Failure{"RODEDEDA cannot read the modes of the terminal /dev/tty."};
-    }
-
-    SCREEN* screen = newterm(nullptr, tty, tty);
-    if (screen == nullptr) throw Failure{"RODEDEDA cannot drive this terminal type (TERM)."};
-    // The modes are put back as found, also those changed here beside curses.
-    undo_.Push([screen, tty_fd, mode] {
-      endwin();
-      delscreen(screen);
-      tcsetattr(tty_fd, TCSADRAIN, &mode);
-    });
-    const std::string reset = std::string(kMouseAndPasteOff) + Capability("sgr0") +
-                              Capability("cnorm") + Capability("rmcup");
-    SetEmergencyRestore(tty_fd, mode, reset);
-    undo_.Push([] { ClearEmergencyRestore(); });
-
-    if (raw() != OK || noecho() != OK || nonl() != OK) {
-      throw Failure{"RODEDEDA cannot set the terminal's modes."};
-    }
-    // Keys are decoded from the raw bytes, so every terminal's forms are treated alike.
-    keypad(stdscr, FALSE);
-    meta(stdscr, TRUE);
-    intrflush(stdscr, FALSE);
-    typeahead(-1);
-    caps_.colours = SetUpColours(undo_);
-
-    WriteAll(tty_fd, kMouseAndPasteOn);
-    undo_.Push([tty_fd] { WriteAll(tty_fd, kMouseAndPasteOff); });
-  }
-
-  UndoStack undo_;
-  bool up_ = false;
-  int tty_fd_ = -1;
-  Capabilities caps_;
-};
 
 class CursesTerminal : public Terminal {
  public:
   explicit CursesTerminal(TerminalSession& session) : session_(session) {}
 
-  void Present(const Screen& screen) override {
-    model_ = screen;
-    if (TooSmall()) {
-      ShowNotice();
-      return;
-    }
-    bool changed = false;
-    for (int row = 1; row <= kScreenRows; ++row) {
-      for (int col = 1; col <= kScreenCols; ++col) {
-        const Cell cell = screen.At(col, row);
-        if (shown_ && shown_->At(col, row) == cell) continue;
-        DrawCell(col, row, cell);
-        changed = true;
-      }
-    }
-    shown_ = screen;
-    const Cursor& cursor = screen.GetCursor();
-    if (changed) curs_set(0);
-    move(cursor.row - 1, cursor.col - 1);
-    refresh();
-    curs_set(cursor.visible ? 1 : 0);
-  }
+  void Present(const Screen& screen) override { Show(screen); }
 
-  Key ReadKey() override {
+  // Keys at hand are handed out without a look at the terminal; the screen is drawn only
+  // when they are used up and nothing more has arrived, so a paste costs one present.
+  Key ReadKey(const Screen& screen) override {
     for (;;) {
       while (decoder_.HasEvent()) {
         const DecodedEvent event = decoder_.TakeEvent();
-        if (event.beep) {
-          Beep();
-        } else if (!TooSmall() || event.key == CharKey(keys::kCtrlC)) {
+        if (event.key.paste != Paste::kNone) {
           // While the notice hides the screen, keys would act unseen.
-          return event.key;
+          if (!TooSmall()) return event.key;
+        } else if (event.beep) {
+          Beep();
+        } else if (event.key == CharKey(kCtrlZ)) {
+          // As the terminal's own suspend character does outside raw mode.
+          Show(screen);
+          Suspend(SIGTSTP);
+        } else if (TooSmall() && event.key != CharKey(keys::kCtrlC)) {
+        } else if (const std::optional<Key> key = OnScreen(event.key)) {
+          return *key;
         }
       }
       ActOnSignals();
-      WaitForInput();
+      if (ReadAvailableInput()) continue;
+      Show(screen);
+      AwaitInput(std::nullopt);
+    }
+  }
+
+  // The deadline holds across suspensions and resizes; keys typed meanwhile stay queued.
+  void Wait(const Screen& screen, int milliseconds) override {
+    const SteadyClock::time_point end = Now() + std::chrono::milliseconds(milliseconds);
+    Show(screen);
+    for (;;) {
+      ActOnSignals();
+      if (decoder_.HasInterrupt()) throw ProgramExit{kInterruptExit, "", false};
+      if (Now() >= end) return;
+      AwaitInput(end);
     }
   }
 
@@ -275,39 +123,18 @@ class CursesTerminal : public Terminal {
   // Called between records of a long search: Ctrl-C is a key, so the terminal is looked at
   // too, but only every few milliseconds, which keeps the search at the cost of its file
   // access. Keys that arrive meanwhile stay queued for ReadKey.
-  int PendingExit() override {
+  int PendingExit(const Screen& screen) override {
     if (const int code = PendingExitCode()) return code;
-    const auto now = std::chrono::steady_clock::now();
+    if (StopOrResizePending()) {
+      Show(screen);
+      ActOnSignals();
+    }
+    const auto now = Now();
     if (now - last_look_ < kInputLookInterval) return 0;
     last_look_ = now;
-    ReadAvailableInput();
-    return decoder_.HasInterrupt() ? kInterruptCode : 0;
-  }
-
-  // A wait is ended by Ctrl-C as by an exit signal; other keys typed meanwhile stay queued.
-  void EndOnInterruptKey() {
-    ReadAvailableInput();
-    if (decoder_.HasInterrupt()) throw ProgramExit{kInterruptCode, "", false};
-  }
-
-  // Whatever arrived since the last look: an exit signal ends the program, a suspension or
-  // a resize redraws the screen.
-  void ActOnSignals() {
-    ThrowIfExitSignal();
-    if (const int signal = TakeStopSignal()) {
-      Suspend(signal);
-    } else if (TakeContinued()) {
-      SetUpAgain();
+    while (ReadAvailableInput()) {
     }
-    if (TakeResize()) Resize();
-  }
-
-  void Resize() {
-    winsize size{};
-    if (ioctl(session_.tty_fd(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-      resizeterm(size.ws_row, size.ws_col);
-    }
-    Redraw();
+    return decoder_.HasInterrupt() ? kInterruptExit : 0;
   }
 
   // The screen the program leaves behind is wiped before the terminal is handed back.
@@ -319,7 +146,35 @@ class CursesTerminal : public Terminal {
   }
 
  private:
-  bool TooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
+  static bool TooSmall() { return LINES < kFewestRows || COLS < kScreenCols; }
+
+  // Whatever arrived since the last look: an exit signal ends the program, a suspension or
+  // a resize redraws the screen last shown.
+  void ActOnSignals() {
+    ThrowIfExitSignal();
+    if (const int signal = TakeStopSignal()) {
+      Suspend(signal);
+    } else if (TakeContinued()) {
+      SetUpAgain();
+    }
+    if (TakeResize()) Resize();
+  }
+
+  // A click lands where the terminal shows that cell of the screen.
+  std::optional<Key> OnScreen(Key key) const {
+    if (!key.click) return key;
+    key.row += top_ - 1;
+    if (key.row > kScreenRows) return std::nullopt;
+    return key;
+  }
+
+  void Resize() {
+    winsize size{};
+    if (ioctl(session_.tty_fd(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+      resizeterm(size.ws_row, size.ws_col);
+    }
+    Redraw();
+  }
 
   // As less and vim do: the terminal goes back to the shell as it was, the process stops by
   // the signal that asked for it, and once it runs again the terminal is set up anew.
@@ -342,26 +197,63 @@ class CursesTerminal : public Terminal {
   }
 
   void Redraw() {
-    shown_.reset();
+    drawn_ = false;
     clearok(curscr, TRUE);
     erase();
-    Present(model_);
+    Show(model_);
+  }
+
+  // Sends only the cells that changed since the last frame, through the rows the terminal
+  // has room for.
+  void Show(const Screen& screen) {
+    if (&screen != &model_) model_ = screen;
+    if (TooSmall()) {
+      ShowNotice();
+      return;
+    }
+    const int top = FirstShownRow(screen, LINES);
+    if (top != top_) {
+      top_ = top;
+      drawn_ = false;
+      erase();
+    }
+    const int bottom = std::min(kScreenRows, top + LINES - 1);
+    bool changed = false;
+    for (int row = top; row <= bottom; ++row) {
+      for (int col = 1; col <= kScreenCols; ++col) {
+        const Cell cell = screen.At(col, row);
+        if (drawn_ && shown_.At(col, row) == cell) continue;
+        DrawCell(col, row - top + 1, cell);
+        changed = true;
+      }
+    }
+    shown_ = screen;
+    drawn_ = true;
+    const Cursor& cursor = screen.GetCursor();
+    const bool cursor_shown = cursor.visible && cursor.row >= top && cursor.row <= bottom;
+    if (changed) curs_set(0);
+    move(std::clamp(cursor.row, top, bottom) - top, cursor.col - 1);
+    refresh();
+    curs_set(cursor_shown ? 1 : 0);
   }
 
   void ShowNotice() {
-    shown_.reset();
-    const std::string notice = "RODEDEDA needs a terminal of at least 80x25 (now " +
-                               std::to_string(COLS) + "x" + std::to_string(LINES) + ")";
+    drawn_ = false;
+    const std::string lines[] = {"RODEDEDA needs a terminal of at least 80x24 (now " +
+                                     std::to_string(COLS) + "x" + std::to_string(LINES) + ").",
+                                 "Ctrl-C ends RODEDEDA."};
     attrset(A_NORMAL);
     erase();
-    mvaddnstr(0, 0, notice.c_str(), COLS);
+    int row = 0;
+    for (const std::string& line : lines) mvaddnstr(row++, 0, line.c_str(), COLS);
     curs_set(0);
     refresh();
   }
 
+  // row: the terminal's row, from 1.
   void DrawCell(int col, int row, Cell cell) {
     const Capabilities& caps = session_.caps();
-    const bool sixteen = caps.colours == ColourMode::kSixteen;
+    const bool sixteen = caps.colours == ColourMode::kSixteen || caps.colours == ColourMode::kDirect;
     const TerminalColour colour = MapAttribute(cell.attr, sixteen);
     attr_t attrs = A_NORMAL;
     if (colour.bold) attrs |= A_BOLD;
@@ -382,44 +274,53 @@ class CursesTerminal : public Terminal {
     }
   }
 
-  void WaitForInput() {
-    const int in_fd = session_.tty_fd();
-    pollfd fds[2] = {{in_fd, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
-    const int timeout = decoder_.Waiting() ? KeyDecoder::kEscTimeoutMs : -1;
+  // Sleeps until input or a signal arrives, the deadline passes, or a sequence or paste
+  // that waits for its rest has been quiet long enough to end.
+  void AwaitInput(std::optional<SteadyClock::time_point> end) {
+    int timeout = decoder_.QuietTimeLeft();
+    if (end) timeout = timeout < 0 ? MillisecondsUntil(*end) : std::min(timeout, MillisecondsUntil(*end));
+    pollfd fds[2] = {{session_.tty_fd(), POLLIN, 0}, {WakeFd(), POLLIN, 0}};
     const int ready = poll(fds, WakeFd() >= 0 ? 2 : 1, timeout);
-    if (ready < 0) {
-      if (errno == EINTR || errno == EAGAIN) return;
-      throw ProgramExit{kHangUpCode, "", false};
-    }
-    if (ready == 0) {
-      decoder_.Elapse(timeout);
+    if (ready < 0 && errno != EINTR && errno != EAGAIN) throw ProgramExit{kHangUpExit, "", false};
+    if (ready > 0 && fds[1].revents != 0) DrainWake();
+    if (ready > 0 && fds[0].revents != 0) {
+      ReadInput();
       return;
     }
-    if (fds[1].revents != 0) DrainWake();
-    if (fds[0].revents != 0) ReadInput();
+    const SteadyClock::time_point now = Now();
+    decoder_.Elapse(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - quiet_since_).count()));
+    quiet_since_ = now;
   }
 
   // Pre: the terminal has input, or has gone away.
   void ReadInput() {
-    char bytes[256];
+    char bytes[kReadSize];
     const ssize_t count = read(session_.tty_fd(), bytes, sizeof bytes);
     if (count > 0) {
       decoder_.Feed(std::string_view(bytes, static_cast<size_t>(count)));
+      quiet_since_ = Now();
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-      throw ProgramExit{kHangUpCode, "", false};
+      throw ProgramExit{kHangUpExit, "", false};
     }
   }
 
-  void ReadAvailableInput() {
+  // Reads what has arrived, without waiting; false when nothing had.
+  bool ReadAvailableInput() {
     pollfd input{session_.tty_fd(), POLLIN, 0};
-    if (poll(&input, 1, 0) > 0) ReadInput();
+    if (poll(&input, 1, 0) <= 0) return false;
+    ReadInput();
+    return true;
   }
 
   TerminalSession& session_;
   KeyDecoder decoder_;
-  std::chrono::steady_clock::time_point last_look_;
-  Screen model_;
-  std::optional<Screen> shown_;
+  SteadyClock::time_point last_look_;
+  SteadyClock::time_point quiet_since_ = Now();
+  Screen model_;   // the screen last asked for, redrawn after a suspension or a resize
+  Screen shown_;   // what the terminal shows, valid while drawn_
+  bool drawn_ = false;
+  int top_ = 1;    // the screen row on the terminal's first row
 };
 
 // Every signal's handling, set up beside the terminal and kept for the whole run, across
@@ -453,13 +354,7 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
       return 1;
     }
     CursesTerminal terminal(session);
-    SystemClock clock;
-    clock.on_signal = [&terminal] {
-      terminal.ActOnSignals();
-      terminal.EndOnInterruptKey();
-    };
-    clock.input_fd = session.tty_fd();
-    Machine machine(terminal, clock);
+    Machine machine(terminal);
     try {
       result = RunProgram(machine, program);
     } catch (const std::exception& error) {

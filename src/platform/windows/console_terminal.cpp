@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -9,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/program_exit.h"
 #include "platform/run_program.h"
+#include "platform/viewport.h"
 #include "platform/windows/console_cells.h"
 #include "platform/windows/console_input.h"
 #include "platform/windows/handle_output_stream.h"
@@ -136,66 +137,44 @@ class ConsoleSession {
   bool up_ = false;
 };
 
+// The fewest rows that show the screen: all but its last row, which the viewport scrolls to.
+constexpr int kFewestRows = kScreenRows - 1;
+
 class ConsoleTerminal : public Terminal {
  public:
   explicit ConsoleTerminal(ConsoleSession& session) : session_(session) {}
 
-  void Present(const Screen& screen) override {
-    model_ = screen;
-    if (TooSmall()) {
-      ShowNotice();
-      return;
-    }
-    ToConsoleCells(screen, cells_);
-    if (!shown_ || *shown_ != screen) {
-      SMALL_RECT area = {0, 0, kScreenCols - 1, kScreenRows - 1};
-      WriteConsoleOutputW(session_.output(), cells_.data(), {kScreenCols, kScreenRows}, {0, 0},
-                          &area);
-      shown_ = screen;
-    }
-    const Cursor& cursor = screen.GetCursor();
-    const CONSOLE_CURSOR_INFO shape = {25, cursor.visible ? TRUE : FALSE};
-    SetConsoleCursorInfo(session_.output(), &shape);
-    SetConsoleCursorPosition(session_.output(), {static_cast<SHORT>(cursor.col - 1),
-                                                 static_cast<SHORT>(cursor.row - 1)});
-  }
+  void Present(const Screen& screen) override { Show(screen); }
 
-  Key ReadKey() override {
+  // Keys at hand are handed out without a look at the console; the screen is drawn only when
+  // they are used up and nothing more has arrived, so a paste costs one present.
+  Key ReadKey(const Screen& screen) override {
     for (;;) {
       while (input_.HasEvent()) {
         const ConsoleEvent event = input_.TakeEvent();
         if (event.kind == ConsoleEvent::kBeep) {
           Beep();
-        } else if (!TooSmall() || event.key == CharKey(keys::kCtrlC)) {
+        } else if (TooSmall() && event.key != CharKey(keys::kCtrlC)) {
           // While the notice hides the screen, keys would act unseen.
-          return event.key;
+        } else if (const std::optional<Key> key = OnScreen(event.key)) {
+          return *key;
         }
       }
       ActOnEvents();
       // Keys typed while the program was busy are typed ahead, never a paste.
-      if (!ReadAvailableInput(false)) WaitForInput(INFINITE);
+      if (ReadAvailableInput(false)) continue;
+      Show(screen);
+      WaitForInput(INFINITE);
     }
-  }
-
-  void Beep() override { MessageBeep(MB_OK); }
-
-  // Called between records of a long search: Ctrl-C is a key, so the console is looked at
-  // too, but only every few milliseconds. Keys that arrive meanwhile stay queued for ReadKey.
-  int PendingExit() override {
-    if (const int code = g_end_code.load()) return code;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_look_ < kInputLookInterval) return 0;
-    last_look_ = now;
-    ReadAvailableInput(false);
-    return input_.HasInterrupt() ? kInterruptCode : 0;
   }
 
   // A wait sleeps, but ends the program on Ctrl-C, Ctrl-Break or a closing console, and
   // redraws on a change of the window's size; other keys typed meanwhile stay queued.
-  void Wait(int milliseconds) {
+  void Wait(const Screen& screen, int milliseconds) override {
     using std::chrono::steady_clock;
     const steady_clock::time_point end =
         steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    Show(screen);
     for (;;) {
       ActOnEvents();
       if (input_.HasInterrupt()) throw ProgramExit{kInterruptCode, "", false};
@@ -206,16 +185,66 @@ class ConsoleTerminal : public Terminal {
     }
   }
 
+  void Beep() override { MessageBeep(MB_OK); }
+
+  // Called between records of a long search: Ctrl-C is a key, so the console is looked at
+  // too, but only every few milliseconds. Keys that arrive meanwhile stay queued for ReadKey.
+  int PendingExit(const Screen& screen) override {
+    if (const int code = g_end_code.load()) return code;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_look_ < kInputLookInterval) return 0;
+    last_look_ = now;
+    ReadAvailableInput(false);
+    if (input_.HasInterrupt()) return kInterruptCode;
+    model_ = screen;
+    ActOnEvents();
+    return 0;
+  }
+
  private:
-  bool TooSmall() const { return session_.cols() < kScreenCols || session_.rows() < kScreenRows; }
+  bool TooSmall() const { return session_.cols() < kScreenCols || session_.rows() < kFewestRows; }
+
+  // A click lands where the console shows that cell of the screen.
+  std::optional<Key> OnScreen(Key key) const {
+    if (!key.click) return key;
+    key.row += top_ - 1;
+    if (key.row > kScreenRows || key.col > kScreenCols) return std::nullopt;
+    return key;
+  }
 
   void ActOnEvents() {
     if (const int code = g_end_code.load()) throw ProgramExit{code, "", false};
     if (input_.TakeResize()) {
       session_.FitBuffer();
       shown_.reset();
-      Present(model_);
+      Show(model_);
     }
+  }
+
+  // Writes the cells through the rows the window has room for, when they changed.
+  void Show(const Screen& screen) {
+    if (&screen != &model_) model_ = screen;
+    if (TooSmall()) {
+      ShowNotice();
+      return;
+    }
+    const int top = FirstShownRow(screen, session_.rows());
+    const int bottom = std::min(kScreenRows, top + session_.rows() - 1);
+    if (top != top_ || !shown_ || *shown_ != screen) {
+      top_ = top;
+      ToConsoleCells(screen, cells_);
+      SMALL_RECT area = {0, 0, kScreenCols - 1, static_cast<SHORT>(bottom - top)};
+      WriteConsoleOutputW(session_.output(), cells_.data(), {kScreenCols, kScreenRows},
+                          {0, static_cast<SHORT>(top - 1)}, &area);
+      shown_ = screen;
+    }
+    const Cursor& cursor = screen.GetCursor();
+    const bool visible = cursor.visible && cursor.row >= top && cursor.row <= bottom;
+    const CONSOLE_CURSOR_INFO shape = {25, visible ? TRUE : FALSE};
+    SetConsoleCursorInfo(session_.output(), &shape);
+    SetConsoleCursorPosition(session_.output(),
+                             {static_cast<SHORT>(cursor.col - 1),
+                              static_cast<SHORT>(std::clamp(cursor.row, top, bottom) - top)});
   }
 
   // Waits for input, a control event or the timeout; input that came is read at once, so
@@ -249,7 +278,7 @@ class ConsoleTerminal : public Terminal {
 
   void ShowNotice() {
     shown_.reset();
-    const std::string notice = "RODEDEDA needs a terminal of at least 80x25 (now " +
+    const std::string notice = "RODEDEDA needs a terminal of at least 80x24 (now " +
                                std::to_string(session_.cols()) + "x" +
                                std::to_string(session_.rows()) + ")";
     const HANDLE output = session_.output();
@@ -271,16 +300,8 @@ class ConsoleTerminal : public Terminal {
   std::chrono::steady_clock::time_point last_look_;
   Screen model_;
   std::optional<Screen> shown_;
+  int top_ = 1;
   ConsoleCells cells_;
-};
-
-class ConsoleClock : public Clock {
- public:
-  explicit ConsoleClock(ConsoleTerminal& terminal) : terminal_(terminal) {}
-  void Wait(int milliseconds) override { terminal_.Wait(milliseconds); }
-
- private:
-  ConsoleTerminal& terminal_;
 };
 
 }  // namespace
@@ -306,8 +327,7 @@ int RunWithTerminal(const std::function<int(Machine&)>& program) {
       return 1;
     }
     ConsoleTerminal terminal(session);
-    ConsoleClock clock(terminal);
-    Machine machine(terminal, clock);
+    Machine machine(terminal);
     try {
       result = RunProgram(machine, program);
     } catch (const std::exception& error) {

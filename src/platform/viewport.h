@@ -1,0 +1,14 @@
+// Which rows of the 80x25 screen a terminal with fewer rows shows: the top ones while all that
+// is drawn fits there, otherwise scrolled just enough to show the lowest thing drawn and the
+// cursor. Every back end draws and maps clicks through the same offset.
+#pragma once
+
+#include "platform/screen.h"
+
+namespace rod {
+
+// The screen row shown on the terminal's first row, from 1. A cell counts as drawn unless it
+// is a blank (space, byte 0 or 255) on a black background.
+int FirstShownRow(const Screen& screen, int terminal_rows);
+
+}  // namespace rod
