@@ -121,7 +121,10 @@ class ConsoleSession {
     if (!GetConsoleScreenBufferInfo(output_, &info)) return;
     const COORD window = {static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1),
                           static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1)};
-    SetConsoleScreenBufferSize(output_, window);
+    // Only when it differs: a new size is itself a size event, which would come back here.
+    if (info.dwSize.X != window.X || info.dwSize.Y != window.Y) {
+      SetConsoleScreenBufferSize(output_, window);
+    }
     cols_ = window.X;
     rows_ = window.Y;
   }
