@@ -87,7 +87,7 @@ uint64_t ReadSearchRecordIfWhole(Database& database, uint64_t index) {
   return bytes;
 }
 
-void WriteCurrentRecord(Database& database) {
+WriteBack WriteCurrentRecord(Database& database, BothChanged both) {
   constexpr const char* kOperation = "WriteCurrentRecord";
   if (database.ReadOnly) throw std::logic_error("a write to a database opened read-only");
   ComposeDatabasePath(database);
@@ -95,16 +95,22 @@ void WriteCurrentRecord(Database& database) {
   Check(file.Open(database.DatabasePath, DatabaseOpenMode), kOperation, database);
   // The lock covers the read as well, so no process that locks can change the record
   // between the read and the write.
-  const RecordBytes now =
-      ReadWholeRecord(database, file.handle(), database.CurrentIndex, kOperation);
-  const RecordBytes merged =
-      MergeRecord(database.LastKnownRecord, PackRecord(database.CurrentRecord), now);
+  WriteBack back;
+  back.found = ReadWholeRecord(database, file.handle(), database.CurrentIndex, kOperation);
+  const RecordBytes ours = PackRecord(database.CurrentRecord);
+  const FieldSet changed = DifferingFields(database.LastKnownRecord, ours);
+  if (both == BothChanged::kFileWins)
+    back.kept = changed & DifferingFields(database.LastKnownRecord, back.found);
+  back.written = TakeFields(back.found, ours, changed & ~back.kept);
+  back.brought_in = DifferingFields(back.written, ours);
   Check(database.files.Seek(file.handle(), uint64_t{kRecordSize} * database.CurrentIndex),
         kOperation, database);
-  Check(database.files.Write(file.handle(), merged.data(), merged.size()), kOperation, database);
+  Check(database.files.Write(file.handle(), back.written.data(), back.written.size()), kOperation,
+        database);
   Check(file.Close(), kOperation, database);
-  database.LastKnownRecord = merged;
-  database.CurrentRecord = UnpackRecord(merged);
+  database.LastKnownRecord = back.written;
+  database.CurrentRecord = UnpackRecord(back.written);
+  return back;
 }
 
 int DatabaseOpenError(Database& database) {

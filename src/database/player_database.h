@@ -42,12 +42,29 @@ struct Database {
 void ComposeDatabasePath(Database& database);
 // Fills CurrentRecord and LastKnownRecord from the record at CurrentIndex.
 void ReadCurrentRecord(Database& database);
+
+// Whose value a write-back keeps in a field that both CurrentRecord and the file changed
+// since LastKnownRecord: the operator's, or, to take a change back, the file's.
+enum class BothChanged { kOursWins, kFileWins };
+
+// What one write-back did, for the caller's redraw and for taking the change back.
+struct WriteBack {
+  RecordBytes found;    // the record as the file held it just before the write
+  RecordBytes written;  // what CurrentRecord and LastKnownRecord hold now
+  // Fields CurrentRecord changed but the write left as the file holds them (kFileWins).
+  FieldSet kept;
+  // Fields in which what was written differs from CurrentRecord as it stood: the changes
+  // the write brought in from the file, which the screen does not show yet.
+  FieldSet brought_in;
+};
+
 // Under one lock: reads the record at CurrentIndex as it is now, takes from CurrentRecord
-// the fields the operator changed since LastKnownRecord, keeps every other field as the
-// file has it, and writes the record back. CurrentRecord and LastKnownRecord then hold what
-// was written. A record that is no longer whole in the file is not written: error 100. Never
-// called on a read-only database: that is an internal error.
-void WriteCurrentRecord(Database& database);
+// the fields the operator changed since LastKnownRecord (with kFileWins only those the file
+// still holds as LastKnownRecord has them), keeps every other field as the file has it, and
+// writes the record back. CurrentRecord and LastKnownRecord then hold what was written. A
+// record that is no longer whole in the file is not written: error 100. Never called on a
+// read-only database: that is an internal error.
+WriteBack WriteCurrentRecord(Database& database, BothChanged both = BothChanged::kOursWins);
 void ReadSearchRecord(Database& database, uint64_t index);
 // Under one open and lock: the file's length in bytes now, and the record at `index` in
 // SearchRecord when the file still holds it whole (else SearchRecord is left as it was).

@@ -78,6 +78,8 @@ constexpr std::array<PlayerField, kPlayerFieldCount> kFields = {
 
 std::span<const PlayerField> PlayerFields() { return kFields; }
 
+size_t FieldPlace(const PlayerField& field) { return static_cast<size_t>(&field - kFields.data()); }
+
 const PlayerField* PlayerFieldNamed(std::string_view name) {
   for (const PlayerField& field : kFields)
     if (name == field.name) return &field;

@@ -13,8 +13,6 @@
 
 namespace rod {
 
-constexpr size_t kPlayerFieldCount = 15;
-
 // The upper bound of the gold and wisdom boxes.
 constexpr int32_t MaxGoldWisdom = 1000000000;
 
@@ -45,6 +43,8 @@ struct PlayerField {
 };
 
 std::span<const PlayerField> PlayerFields();
+// The field's place in the table, which is its place in a FieldSet.
+size_t FieldPlace(const PlayerField& field);
 // The field of that name, spelt as in the table; nullptr for any other name.
 const PlayerField* PlayerFieldNamed(std::string_view name);
 

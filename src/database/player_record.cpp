@@ -78,14 +78,17 @@ struct FieldSpan {
 };
 
 // Where each field lies in the 97 bytes, in file order.
-std::vector<FieldSpan> FieldSpans() {
-  std::vector<FieldSpan> spans;
-  size_t offset = 0;
-  const PlayerRecord layout;
-  ForEachField(layout, [&](const auto& field) {
-    spans.push_back({offset, FieldSize(field)});
-    offset += FieldSize(field);
-  });
+const std::vector<FieldSpan>& FieldSpans() {
+  static const std::vector<FieldSpan> spans = [] {
+    std::vector<FieldSpan> found;
+    size_t offset = 0;
+    const PlayerRecord layout;
+    ForEachField(layout, [&](const auto& field) {
+      found.push_back({offset, FieldSize(field)});
+      offset += FieldSize(field);
+    });
+    return found;
+  }();
   return spans;
 }
 
@@ -106,17 +109,27 @@ RecordBytes PackRecord(const PlayerRecord& record) {
   return bytes;
 }
 
-RecordBytes MergeRecord(const RecordBytes& base, const RecordBytes& ours,
-                        const RecordBytes& theirs) {
-  static const std::vector<FieldSpan> spans = FieldSpans();
-  RecordBytes merged = theirs;
-  for (const FieldSpan& span : spans) {
-    const auto from = ours.begin() + static_cast<ptrdiff_t>(span.offset);
-    const auto to = from + static_cast<ptrdiff_t>(span.size);
-    if (!std::equal(from, to, base.begin() + static_cast<ptrdiff_t>(span.offset)))
-      std::copy(from, to, merged.begin() + static_cast<ptrdiff_t>(span.offset));
+FieldSet DifferingFields(const RecordBytes& a, const RecordBytes& b) {
+  const std::vector<FieldSpan>& spans = FieldSpans();
+  FieldSet differ;
+  for (size_t field = 0; field < spans.size(); ++field) {
+    const auto at = static_cast<ptrdiff_t>(spans[field].offset);
+    const auto size = static_cast<ptrdiff_t>(spans[field].size);
+    differ[field] = !std::equal(a.begin() + at, a.begin() + at + size, b.begin() + at);
   }
-  return merged;
+  return differ;
+}
+
+RecordBytes TakeFields(const RecordBytes& into, const RecordBytes& from, FieldSet fields) {
+  const std::vector<FieldSpan>& spans = FieldSpans();
+  RecordBytes taken = into;
+  for (size_t field = 0; field < spans.size(); ++field) {
+    if (!fields[field]) continue;
+    const auto from_field = from.begin() + static_cast<ptrdiff_t>(spans[field].offset);
+    std::copy(from_field, from_field + static_cast<ptrdiff_t>(spans[field].size),
+              taken.begin() + static_cast<ptrdiff_t>(spans[field].offset));
+  }
+  return taken;
 }
 
 }  // namespace rod

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -58,10 +59,15 @@ using RecordBytes = std::array<uint8_t, kRecordSize>;
 PlayerRecord UnpackRecord(const RecordBytes& bytes);
 RecordBytes PackRecord(const PlayerRecord& record);
 
-// The bytes of `theirs`, except for each field in which `ours` differs from `base`: that
-// field is taken from `ours`. A field goes whole, a name with its length byte and every
-// character byte behind it, so two names never mix.
-RecordBytes MergeRecord(const RecordBytes& base, const RecordBytes& ours,
-                        const RecordBytes& theirs);
+constexpr size_t kPlayerFieldCount = 15;
+// Fields of a record by their place in the file's order: RealName is 0, Wisdom 14. A field
+// counts whole, a name with its length byte and every character byte behind it.
+using FieldSet = std::bitset<kPlayerFieldCount>;
+
+// The fields in which the two records differ.
+FieldSet DifferingFields(const RecordBytes& a, const RecordBytes& b);
+// The bytes of `into`, with the fields of `fields` taken whole from `from`, so two names
+// never mix.
+RecordBytes TakeFields(const RecordBytes& into, const RecordBytes& from, FieldSet fields);
 
 }  // namespace rod

@@ -5,16 +5,19 @@
 #include "console/color_writers.h"
 #include "console/key_set.h"
 #include "editor/field_editors.h"
+#include "editor/go_to_record.h"
+#include "editor/keys_help.h"
+#include "editor/notice.h"
 #include "editor/player_search.h"
 #include "editor/record_screen.h"
 #include "editor/reset_stats.h"
+#include "editor/undo.h"
 #include "toolkit/message_box.h"
 
 namespace rod {
 namespace {
 
-constexpr int kNoticeWait = 3000;
-constexpr char kOtherCommands[] = "QX][*";
+constexpr char kOtherCommands[] = "QX][*UGH?";
 
 // Key 3: the player number is display-only unless the program was started with /DEBUG.
 void PlayerNumberCommand(Editor& editor, const FieldRow& field) {
@@ -22,13 +25,13 @@ void PlayerNumberCommand(Editor& editor, const FieldRow& field) {
   MoveCursor(console, 1, 20);
   WriteColoredLine(console, "  `0The `$LORD Player Number `0field is display-only.  I don't see ");
   WriteColoredLine(console, "  `0a valid reason to allow it to be edited.  3-second delay. ");
-  Wait(editor.machine, kNoticeWait);
+  WaitOnNotice(editor);
   if (editor.DebugMode) {
     WriteBlankLines(console, 1);
     WriteColoredLine(console, "  `0Usage of `!/DEBUG `0parameter was detected, so user is ");
     WriteColoredLine(console, "  `0allowed to modify the Player Number field.  Do so with ");
     WriteColoredLine(console, "  `@CAUTION `0because it is a `@VERY `0important database field.");
-    Wait(editor.machine, kNoticeWait);
+    WaitOnNotice(editor);
     EditField(editor, field);
   }
   DrawRecordScreen(editor);
@@ -52,9 +55,7 @@ void StepRecord(Editor& editor, bool forward) {
 void ResetCommand(Editor& editor) {
   ResetPlayerStats(editor);
   DrawRecordScreen(editor);
-  const RecordBytes shown = PackRecord(editor.database.CurrentRecord);
-  WriteCurrentRecord(editor.database);
-  if (PackRecord(editor.database.CurrentRecord) != shown) DrawRecordScreen(editor);
+  if (WriteChange(editor).brought_in.any()) DrawRecordScreen(editor);
 }
 
 // The field keys, the fairy toggle among them, the player number where /DEBUG lets it be
@@ -97,6 +98,10 @@ void RunCommandLoop(Editor& editor) {
       case ']': StepRecord(editor, true); break;
       case '[': StepRecord(editor, false); break;
       case '*': ResetCommand(editor); break;
+      case 'U': UndoLastChange(editor); break;
+      case 'G': GoToRecord(editor); break;
+      case 'H':
+      case '?': ShowKeysHelp(editor); break;
     }
   }
 }

@@ -8,8 +8,9 @@
 
 namespace rod {
 
-// The keys the loop accepts: every field key of the table, in its order, then Q, X, ], [
-// and *. Built from the table, so that no key can reach a field without a row.
+// The keys the loop accepts: every field key of the table, in its order, then Q, X, ], [,
+// *, U, G, H and ? (F1 counts as ?). Built from the table, so that no key can reach a field
+// without a row.
 std::string CommandKeys();
 
 // Returns after Q, when CurrentRecord and the file agree.

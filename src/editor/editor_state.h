@@ -1,10 +1,12 @@
 // Everything the editor works on, passed by reference to every command: the machine
-// (screen, keys, timer), the colour writers over its screen, and the database state.
+// (screen, keys, timer), the colour writers over its screen, the database state and the
+// changes that can be taken back.
 // The machine and the database must outlive the editor.
 #pragma once
 
 #include "console/color_console.h"
 #include "database/player_database.h"
+#include "editor/undo_history.h"
 #include "platform/machine.h"
 
 namespace rod {
@@ -22,6 +24,7 @@ struct Editor {
   ColorConsole console;
   Database& database;
   bool DebugMode = false;  // only then may the LORD player number be changed
+  UndoHistory history;
 };
 
 }  // namespace rod

@@ -6,6 +6,7 @@
 #include "console/color_writers.h"
 #include "console/text.h"
 #include "editor/record_screen.h"
+#include "editor/undo.h"
 #include "toolkit/number_box.h"
 #include "toolkit/text_box.h"
 
@@ -13,7 +14,6 @@ namespace rod {
 
 void EditField(Editor& editor, const FieldRow& row) {
   PlayerRecord& record = editor.database.CurrentRecord;
-  const PlayerRecord shown = record;
   // A value the module stored outside the editor's range can be wider than the field's
   // blanks (-16,000 where 16,000 fits), and must not leave a stray digit behind.
   const size_t old_width =
@@ -25,16 +25,20 @@ void EditField(Editor& editor, const FieldRow& row) {
                                          row.prompt, row.title, field.Text(record), false));
       break;
     case FieldKind::kNumber:
-      field.SetNumber(record, NumberInputBox(editor.machine, 0, 0, row.prompt, row.title,
-                                             field.Number(record), 0, field.upper, true));
+      // The box answers within the field's bounds, which 32 bits hold.
+      field.SetNumber(
+          record, static_cast<int32_t>(NumberInputBox(editor.machine, 0, 0, row.prompt, row.title,
+                                                      field.Number(record), 0, field.upper, true)));
       break;
     case FieldKind::kFlag:
       if (const int32_t flag = field.Number(record); flag <= 1) field.SetNumber(record, 1 - flag);
       break;
   }
-  WriteCurrentRecord(editor.database);
-  // The write-back kept what another process changed meanwhile; the operator must see it.
-  if (DifferElsewhere(record, shown, field)) {
+  FieldSet brought_in = WriteChange(editor).brought_in;
+  // The write-back kept what another process changed meanwhile in other fields; the
+  // operator must see it.
+  brought_in.reset(FieldPlace(field));
+  if (brought_in.any()) {
     DrawRecordScreen(editor);
     return;
   }

@@ -61,10 +61,4 @@ const FieldRow* FindField(char key) {
   return nullptr;
 }
 
-bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, const PlayerField& field) {
-  PlayerRecord same = b;
-  field.Copy(a, same);
-  return PackRecord(same) != PackRecord(a);
-}
-
 }  // namespace rod

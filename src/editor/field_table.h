@@ -39,8 +39,4 @@ std::span<const FieldRow> FieldTable();
 // The row of a field key, upper or lower case; nullptr for any other key.
 const FieldRow* FindField(char key);
 
-// Whether the two records differ in any field but this one; a name counts whole, with the
-// bytes behind its text.
-bool DifferElsewhere(const PlayerRecord& a, const PlayerRecord& b, const PlayerField& field);
-
 }  // namespace rod

@@ -4,6 +4,7 @@
 
 #include "console/color_writers.h"
 #include "database/player_fields.h"
+#include "editor/notice.h"
 #include "toolkit/message_box.h"
 
 namespace rod {
@@ -49,7 +50,7 @@ void ResetPlayerStats(Editor& editor) {
   MoveCursor(editor.console, 5, 24);
   WriteColoredLine(editor.console,
                    "  `0Running `!\"Reset Player's Stats\" `0process. 3-second delay.");
-  Wait(editor.machine, 3000);
+  WaitOnNotice(editor);
 
   PlayerRecord& record = editor.database.CurrentRecord;
   if (record.LordPlayerNumber > kMaxPlayerNumber) {

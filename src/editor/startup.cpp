@@ -5,6 +5,7 @@
 #include "console/text.h"
 #include "database/configuration.h"
 #include "editor/command_loop.h"
+#include "editor/notice.h"
 #include "editor/program_info.h"
 #include "platform/program_exit.h"
 #include "toolkit/message_box.h"
@@ -12,8 +13,6 @@
 
 namespace rod {
 namespace {
-
-constexpr int kMissingDatabaseWait = 3000;
 
 [[noreturn]] void MissingDatabase(Editor& editor) {
   ColorConsole& console = editor.console;
@@ -35,7 +34,7 @@ constexpr int kMissingDatabaseWait = 3000;
     console.screen.Write("  " + line);
     console.screen.NewLine();
   }
-  Wait(editor.machine, kMissingDatabaseWait);
+  WaitOnNotice(editor);
   throw ProgramExit{0, "", true};
 }
 

@@ -14,9 +14,9 @@ constexpr char kNumberChars[] = "0123456789-.Ee";
 constexpr char kValidationTitle[] = " Validation Error ";
 constexpr char kNotWholeText[] = "Invalid number - make correction!";
 constexpr char kRangeText[] = "Error value must be in the range ";
-// Past this a number is outside every 32-bit range; capping there keeps long texts from
-// overflowing.
-constexpr int64_t kBeyondAnyBound = int64_t{1} << 40;
+// Past this a number is outside every bound a box is given (the largest, a record count,
+// stays below 2^58); capping there keeps long texts from overflowing.
+constexpr int64_t kBeyondAnyBound = int64_t{1} << 62;
 
 // The field's text as a whole number: an empty text is 0; otherwise an optional "-" and
 // decimal digits only.
@@ -27,11 +27,14 @@ std::optional<int64_t> WholeNumber(const std::string& text) {
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
   int64_t number = 0;
-  for (char d : digits) number = std::min(number * 10 + (d - '0'), kBeyondAnyBound);
+  for (char d : digits) {
+    const int digit = d - '0';
+    number = number > (kBeyondAnyBound - digit) / 10 ? kBeyondAnyBound : number * 10 + digit;
+  }
   return negative ? -number : number;
 }
 
-int FieldWidth(int32_t lower, int32_t upper) {
+int FieldWidth(int64_t lower, int64_t upper) {
   return static_cast<int>(std::max(std::to_string(lower).size(), std::to_string(upper).size()));
 }
 
@@ -40,7 +43,7 @@ void DrawSpinMarks(Screen& screen, const Dialog& d) {
   screen.Put(d.spin_col + 1, d.field_row, Cell{kSpinDownMark, kSpinAttr});
 }
 
-void Spin(Machine& machine, EditField& field, int step, int32_t lower, int32_t upper) {
+void Spin(Machine& machine, EditField& field, int step, int64_t lower, int64_t upper) {
   const std::optional<int64_t> now = WholeNumber(field.text);
   if (!now) {
     Beep(machine);
@@ -57,8 +60,8 @@ void Spin(Machine& machine, EditField& field, int step, int32_t lower, int32_t u
 }
 
 // The accepted number, or nothing after telling the operator what is wrong.
-std::optional<int32_t> Validate(Machine& machine, const std::string& text, int32_t lower,
-                                int32_t upper) {
+std::optional<int64_t> Validate(Machine& machine, const std::string& text, int64_t lower,
+                                int64_t upper) {
   const std::optional<int64_t> number = WholeNumber(text);
   if (!number) {
     MessageBox(machine, kValidationTitle, kNotWholeText);
@@ -69,14 +72,20 @@ std::optional<int32_t> Validate(Machine& machine, const std::string& text, int32
                kRangeText + std::to_string(lower) + " to " + std::to_string(upper));
     return std::nullopt;
   }
-  return static_cast<int32_t>(*number);
+  return *number;
 }
 
 }  // namespace
 
-int32_t NumberInputBox(Machine& machine, int col, int row, const std::string& prompt,
-                       const std::string& title, int32_t value, int32_t lower, int32_t upper,
+int64_t NumberInputBox(Machine& machine, int col, int row, const std::string& prompt,
+                       const std::string& title, int64_t value, int64_t lower, int64_t upper,
                        bool spin) {
+  return AskNumber(machine, col, row, prompt, title, value, lower, upper, spin).value_or(value);
+}
+
+std::optional<int64_t> AskNumber(Machine& machine, int col, int row, const std::string& prompt,
+                                 const std::string& title, int64_t value, int64_t lower,
+                                 int64_t upper, bool spin) {
   // A stored value outside the bounds can have more digits than the bounds: the field
   // widens to show it whole rather than only its tail.
   const std::string start = std::to_string(value);
@@ -90,10 +99,10 @@ int32_t NumberInputBox(Machine& machine, int col, int row, const std::string& pr
     const DialogEnd end = RunDialog(machine, dialog);
     if (end.button == kCancelButton) {
       CloseWindow(machine.screen, box.window);
-      return value;
+      return std::nullopt;
     }
     if (end.button == kOkButton) {
-      if (const std::optional<int32_t> accepted =
+      if (const std::optional<int64_t> accepted =
               Validate(machine, dialog.field->text, lower, upper)) {
         CloseWindow(machine.screen, box.window);
         return *accepted;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/machine.h"
@@ -16,8 +17,12 @@ namespace rod {
 // returns `value` exactly. With `spin`, arrow marks follow the field, and Alt+Up, Alt+Down
 // or a click on a mark move the field's value one step, never leaving the bounds (a value
 // outside them is brought to the nearer bound).
-int32_t NumberInputBox(Machine& machine, int col, int row, const std::string& prompt,
-                       const std::string& title, int32_t value, int32_t lower, int32_t upper,
+int64_t NumberInputBox(Machine& machine, int col, int row, const std::string& prompt,
+                       const std::string& title, int64_t value, int64_t lower, int64_t upper,
                        bool spin);
+// The same box, for a caller that must tell Cancel from OK: nothing on Cancel.
+std::optional<int64_t> AskNumber(Machine& machine, int col, int row, const std::string& prompt,
+                                 const std::string& title, int64_t value, int64_t lower,
+                                 int64_t upper, bool spin);
 
 }  // namespace rod

@@ -28,6 +28,20 @@ TEST(ReadKeyFromSet, SkipsKeysOutsideTheSetAndReturnsTheCapital) {
   EXPECT_GE(k.terminal.presents, 3);
 }
 
+// F1 has the scan code of ";", and stands for "?" only.
+TEST(ReadKeyFromSet, FOneCountsAsTheQuestionMark) {
+  HeadlessMachine k;
+  k.terminal.Push(ScanKey(keys::kF1)).Push(ScanKey(keys::kF1)).Type(";");
+  EXPECT_EQ(ReadKeyFromSet(k.machine, "?"), '?');
+  EXPECT_THROW(ReadKeyFromSet(k.machine, "Q"), ScriptEnded);
+  EXPECT_EQ(k.terminal.keys_read, 3);
+
+  HeadlessMachine semicolon;
+  semicolon.terminal.Push(ScanKey(keys::kF1)).Type(";");
+  EXPECT_EQ(ReadKeyFromSet(semicolon.machine, ";"), ';');
+  EXPECT_EQ(semicolon.terminal.keys_read, 2);
+}
+
 TEST(ReadKeyFromSet, ALowerCaseLetterInTheSetNeverMatches) {
   HeadlessMachine k;
   k.terminal.Type("qQ");

@@ -134,6 +134,75 @@ TEST(PlayerDatabase, WritingARecordChangesExactlyItsBytes) {
   }
 }
 
+// The write-back's answer: the record the file held, what was written, the fields the file
+// brought in and, when the file wins, the changes it kept out. Fields 13 (GoldFound) and 12
+// (Gems); the game changes the gold between the read and the write.
+TEST(PlayerDatabase, AWriteBackSaysWhatItFoundWroteKeptAndBroughtIn) {
+  struct Case {
+    const char* what;
+    BothChanged both;
+    void (*ours)(PlayerRecord&);
+    int32_t gold;  // the gold as written
+    int16_t gems;
+    FieldSet kept;
+    FieldSet brought_in;
+  } cases[] = {
+      {"another field each",
+       BothChanged::kOursWins,
+       [](PlayerRecord& r) { r.Gems = 7; },
+       777,
+       7,
+       {},
+       FieldSet{1u << 13}},
+      {"the same field, ours wins",
+       BothChanged::kOursWins,
+       [](PlayerRecord& r) { r.GoldFound = 5; },
+       5,
+       12,
+       {},
+       {}},
+      {"the same field, the file wins", BothChanged::kFileWins,
+       [](PlayerRecord& r) { r.GoldFound = 5; }, 777, 12, FieldSet{1u << 13}, FieldSet{1u << 13}},
+      {"another field each, the file wins",
+       BothChanged::kFileWins,
+       [](PlayerRecord& r) { r.Gems = 7; },
+       777,
+       7,
+       {},
+       FieldSet{1u << 13}},
+      {"nothing changed",
+       BothChanged::kOursWins,
+       [](PlayerRecord&) {},
+       777,
+       12,
+       {},
+       FieldSet{1u << 13}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerRecord start = testing::BusyPlayer("Ann", "A");
+    DatabaseFixture fixture(testing::RecordFileBytes({start}));
+    Database& database = fixture.database;
+    ReadCurrentRecord(database);
+    PlayerRecord game = start;
+    game.GoldFound = 777;
+    WriteFile(fixture.file(), testing::RecordFileBytes({game}));
+    c.ours(database.CurrentRecord);
+
+    const WriteBack back = WriteCurrentRecord(database, c.both);
+    EXPECT_EQ(back.found, PackRecord(game));
+    PlayerRecord written = start;
+    written.GoldFound = c.gold;
+    written.Gems = c.gems;
+    EXPECT_EQ(back.written, PackRecord(written));
+    EXPECT_EQ(ReadFile(fixture.file()), testing::RecordFileBytes({written}));
+    EXPECT_EQ(database.LastKnownRecord, back.written);
+    EXPECT_EQ(PackRecord(database.CurrentRecord), back.written);
+    EXPECT_EQ(back.kept, c.kept);
+    EXPECT_EQ(back.brought_in, c.brought_in);
+  }
+}
+
 TEST(PlayerDatabase, ReadingBeyondTheEndOrAMissingFileEndsTheProgram) {
   struct Case {
     const char* what;

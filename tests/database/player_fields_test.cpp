@@ -63,5 +63,25 @@ TEST(PlayerFields, TheTableNamesEveryFieldInFileOrder) {
             "Strength Defense Charm ForestFights Gems GoldFound Wisdom ");
 }
 
+// The redraw after a write-back and the undo's notice find a field by its place in a
+// FieldSet: each field of the table must stand where it does in the record.
+TEST(PlayerFields, EachFieldsPlaceIsItsPlaceInAFieldSet) {
+  PlayerRecord start;
+  start.RealName.SetText("Ann");
+  start.LordName.SetText("A");
+  for (const PlayerField& field : PlayerFields()) {
+    SCOPED_TRACE(field.name);
+    PlayerRecord changed = start;
+    if (field.kind == FieldKind::kText) {
+      field.SetText(changed, "Other");
+    } else {
+      field.SetNumber(changed, field.Number(start) + 1);
+    }
+    FieldSet one;
+    one.set(FieldPlace(field));
+    EXPECT_EQ(DifferingFields(PackRecord(start), PackRecord(changed)), one);
+  }
+}
+
 }  // namespace
 }  // namespace rod

@@ -79,5 +79,31 @@ TEST(PlayerRecord, ACorruptLengthSurvivesUntilTheNameIsEdited) {
   EXPECT_EQ(record.LordName.Text(), "Ann");
 }
 
+// Each field whole: a name with its length byte and the bytes behind its text, a number
+// with all its bytes.
+TEST(PlayerRecord, FieldsDifferAndAreTakenWhole) {
+  struct Case {
+    size_t byte;  // the one byte changed
+    size_t field;
+  } cases[] = {{0, 0},  {50, 0},  {51, 1},  {71, 1},  {72, 2},  {76, 6},  {77, 7},
+               {78, 7}, {87, 12}, {88, 12}, {89, 13}, {92, 13}, {93, 14}, {96, 14}};
+  const RecordBytes base = ToRecordBytes(testing::PatternRecordBytes(4));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.byte);
+    RecordBytes other = base;
+    other[c.byte] ^= 0x5A;
+    FieldSet one;
+    one.set(c.field);
+    EXPECT_EQ(DifferingFields(base, other), one);
+    EXPECT_EQ(DifferingFields(other, base), one);
+    EXPECT_EQ(TakeFields(base, other, one), other);
+    EXPECT_EQ(TakeFields(base, other, ~one), base);
+  }
+  EXPECT_EQ(DifferingFields(base, base), FieldSet{});
+  const RecordBytes zero{};
+  EXPECT_EQ(DifferingFields(base, zero).count(), kPlayerFieldCount);
+  EXPECT_EQ(TakeFields(base, zero, FieldSet{}.set()), zero);
+}
+
 }  // namespace
 }  // namespace rod

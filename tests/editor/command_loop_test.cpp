@@ -465,6 +465,8 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
       {"d", " Gold Found/Lost Change"},
       {"e", " Wisdom Gained/Lost Change"},
       {"x", " Player Search "},
+      {"g", " Record Number "},
+      {"h", " Keys "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -475,8 +477,9 @@ TEST(CommandLoop, LowerCaseKeysWorkAndOtherKeysAreIgnored) {
   }
 
   EditorRun ignored(Three());
-  ignored.Keys("zZ?fq").Keys({kEnterKey});
-  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), kF1Key);
+  // F2 has the scan code of "<", F1 that of ";".
+  ignored.Keys("zZ;<fq").Keys({kEnterKey});
+  ignored.terminal.keys.insert(ignored.terminal.keys.begin(), ScanKey(keys::kF1 + 1));
   ASSERT_TRUE(ignored.Run());
   EXPECT_EQ(ignored.exit.code, 0);
   EXPECT_EQ(ignored.files.transfers, (std::vector<RecordTransfer>{{'R', 0}}));
@@ -563,7 +566,7 @@ TEST(CommandLoop, ALongPasteInEveryStateIsTakenWhole) {
 
 // Each field key finds its own row, typed in either case.
 TEST(CommandLoop, TheCommandKeysAreTheFieldKeysThenTheCommands) {
-  EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*");
+  EXPECT_EQ(CommandKeys(), "1234567890ABCDEQX][*UGH?");
   for (const FieldRow& field : FieldTable()) {
     SCOPED_TRACE(field.key);
     EXPECT_EQ(FindField(field.key), &field);

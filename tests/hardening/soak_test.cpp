@@ -1,10 +1,11 @@
 // A randomized soak of the whole editor: thousands of seeded command sequences (field boxes
-// answered in every way, toggles, steps, resets, searches accepted and declined, noise keys)
-// against a small model of GLIMPLAY.DAT that predicts every byte of every record. Between
-// keys a simulated other process writes random fields of random records, and the model
-// merges each write-back as the editor must: the fields the operator changed over the
-// file's. After each command the file must equal the model and the record screen must show
-// the record the model expects, with every value the write-back brought in.
+// answered in every way, toggles, steps, go-tos, resets, undos, searches accepted and
+// declined, noise keys) against a small model of GLIMPLAY.DAT that predicts every byte of
+// every record. Between keys a simulated other process writes random fields of random
+// records, and the model merges each write-back as the editor must: the fields the operator
+// changed over the file's, and for an undo the fields the file still holds as the change
+// wrote them. After each command the file must equal the model and the record screen must
+// show the record the model expects, with every value the write-back brought in.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -79,6 +80,13 @@ void WriteNumber(Record& r, const NumberField& f, int32_t value) {
   for (size_t i = 0; i < f.size; ++i)
     r[f.offset + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
 }
+
+// A write-back that changed the file: record `index` went from `found` to `written`.
+struct Change {
+  size_t index;
+  Record found;
+  Record written;
+};
 
 // A name's offset and room: the real name, then the LORD name.
 struct NameField {
@@ -171,12 +179,15 @@ class Soak {
   // The editor's write-back: each field the operator changed since the record was read goes
   // over the file's; every other field stays as the file has it. The editor then holds what
   // it wrote.
+  // A write-back that changed the file is remembered for U.
   void WriteBack() {
     Record& file = model_[index_];
+    const Record found = file;
     for (const Span& f : spans_)
       if (shown_.compare(f.offset, f.size, base_, f.offset, f.size) != 0)
         file.replace(f.offset, f.size, shown_, f.offset, f.size);
     shown_ = base_ = file;
+    if (file != found) changes_.push_back({index_, found, file});
   }
 
   // The record screen drawn whole for the operator's copy.
@@ -302,14 +313,15 @@ class Soak {
   void PlanNext() {
     if (!Check()) throw ScriptEnded{};
     std::vector<Patch> patches = OtherProcess();
-    // The search reads the file between its keys, so the other process writes before it.
+    // The search reads the file between its keys, and the undo writes at its first, so the
+    // other process writes before them.
     bool before_all = false;
     if (commands_left_-- == 0) {
       Command('Q');
       CloseMessage(true);
       finished_ = true;
     } else {
-      switch (Below(10)) {
+      switch (Below(12)) {
         case 0:
         case 1:
         case 2: NumberCommand(kNumberFields[Below(std::size(kNumberFields))]); break;
@@ -322,6 +334,11 @@ class Soak {
           before_all = true;
           break;
         case 8: NumberCommand(kNumberFields[0]); break;
+        case 9:  // the undo writes at its key, before the box that may follow
+          UndoCommand();
+          before_all = true;
+          break;
+        case 10: GoToCommand(); break;
         default: Noise(); break;
       }
     }
@@ -378,8 +395,8 @@ class Soak {
   }
 
   void Noise() {
-    static const Key kIgnored[] = {CharKey('z'), CharKey('F'), kEscKey,         kEnterKey,
-                                   kF1Key,       AltKey('o'),  ClickKey(40, 12)};
+    static const Key kIgnored[] = {CharKey('z'), CharKey('F'),           kEscKey,         kEnterKey,
+                                   AltKey('o'),  ScanKey(keys::kF1 + 1), ClickKey(40, 12)};
     Push(kIgnored[Below(std::size(kIgnored))]);
     log_ += '~';
   }
@@ -531,6 +548,43 @@ class Soak {
     Drawn();
   }
 
+  // U: the newest change taken back, field by field, where the file still holds what the
+  // change wrote; a box then names the fields kept. Nothing to undo: a beep, nothing else.
+  void UndoCommand() {
+    Command('U');
+    if (changes_.empty()) return;
+    const Change change = changes_.back();
+    changes_.pop_back();
+    index_ = change.index;
+    Record& file = model_[index_];
+    bool kept = false;
+    for (const Span& f : spans_) {
+      if (change.found.compare(f.offset, f.size, change.written, f.offset, f.size) == 0) continue;
+      if (file.compare(f.offset, f.size, change.written, f.offset, f.size) == 0) {
+        file.replace(f.offset, f.size, change.found, f.offset, f.size);
+      } else {
+        kept = true;
+      }
+    }
+    shown_ = base_ = file;
+    Drawn();
+    if (kept) CloseMessage(true);
+  }
+
+  // G: a record chosen by its number, or Esc.
+  void GoToCommand() {
+    Command('G');
+    if (Below(4) == 0) {
+      ChooseCancel();
+      return;
+    }
+    index_ = Below(static_cast<uint32_t>(model_.size()));
+    Type(std::to_string(index_ + 1));
+    ChooseOk();
+    shown_ = base_ = model_[index_];
+    Drawn();
+  }
+
   // The visible text of a coded name, as the search compares it.
   std::string Visible(const std::string& text) { return StripColorCodes(text, true); }
 
@@ -600,8 +654,9 @@ class Soak {
   std::vector<Record> model_;  // the records of the file
   std::string tail_;           // a partial record behind the last whole one
   size_t index_ = 0;
-  Record shown_;  // the record on screen with the operator's changes
-  Record base_;   // that record as the editor last read or wrote it
+  Record shown_;                 // the record on screen with the operator's changes
+  Record base_;                  // that record as the editor last read or wrote it
+  std::vector<Change> changes_;  // what U can take back, newest last
   // A name drawn on the screen holds a tilde, a console command that may have moved or
   // cleared what was drawn; the screen is not checked until it is drawn whole again.
   bool tainted_ = false;
