@@ -14,7 +14,7 @@ BUILD_TREE = $(CONFIGURE) && cmake --build $(BUILD) -j $(JOBS)
 # built by `make test`.
 PROGRAM_TARGETS = rodededa make_demo manual debian_documents
 
-.PHONY: all build run test install package picture bench fuzz clean
+.PHONY: all build run test install package picture bench fuzz windows windows-zip test-windows clean
 
 all: build
 
@@ -88,6 +88,28 @@ fuzz:
 	else \
 	  echo "make fuzz: clang++ is missing; install clang to build the libFuzzer targets"; \
 	fi
+
+# The Windows console program, cross-compiled with mingw-w64 into build-windows/rodededa.exe.
+WIN_BUILD = build-windows
+WIN_TREE  = cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+              -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+windows:
+	@$(DEPS) windows
+	@$(WIN_TREE) -DBUILD_TESTING=OFF
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target rodededa
+
+# build-windows/rodededa-VERSION-win64.zip: the program, README, CHANGELOG, LICENSE and the
+# manual as text.
+windows-zip: windows
+	@sh tools/windows_zip.sh $(WIN_BUILD)
+
+# The unit tests built for Windows and run under wine, then the .exe under wine in tmux.
+test-windows:
+	@$(DEPS) test-windows
+	@$(WIN_TREE) -DBUILD_TESTING=ON
+	@cmake --build $(WIN_BUILD) -j $(JOBS)
+	@bash tools/run_windows_tests.sh $(WIN_BUILD) $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan build-* demo

@@ -12,8 +12,8 @@
 #include "editor/player_search.h"
 #include "platform/ascii_case.h"
 #include "platform/posix/file_lock.h"
-#include "platform/posix/posix_file_system.h"
 #include "platform/scripted_terminal.h"
+#include "platform/system.h"
 #include "tools/headless_machine.h"
 #include "tools/record_numbers.h"
 #include "tools/whole_file.h"
@@ -53,7 +53,7 @@ int LockedOpen(const std::string& path) {
 }
 
 void SearchForNobody(const std::string& igm_directory) {
-  PosixFileSystem files;
+  SystemFileSystem files;
   HeadlessMachine headless;
   ScriptedTerminal& terminal = headless.terminal;
   Database database(files);

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "bench_support.h"
 #include "batch/batch_check.h"
 #include "batch/batch_export.h"
-#include "platform/posix/posix_file_system.h"
+#include "bench_support.h"
+#include "platform/system.h"
 
 namespace rod::bench {
 namespace {
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   MakeModule(few, kFewRecords);
   std::filesystem::current_path(many);
 
-  rod::PosixFileSystem files;
+  rod::SystemFileSystem files;
   std::ofstream null("/dev/null");
   std::ostringstream errors;
   std::vector<double> search, csv, json, check;

@@ -7,7 +7,7 @@
 
 #include "bench_support.h"
 #include "editor/record_screen.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 #include "tools/headless_machine.h"
 
 namespace rod::bench {
@@ -16,7 +16,7 @@ namespace {
 std::string* g_igm_directory = nullptr;
 
 void BM_DrawRecordScreen(benchmark::State& state) {
-  PosixFileSystem files;
+  SystemFileSystem files;
   HeadlessMachine headless;
   Machine& machine = headless.machine;
   Database database(files);

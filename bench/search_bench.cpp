@@ -22,7 +22,7 @@
 #include "bench_support.h"
 #include "database/player_database.h"
 #include "platform/ascii_case.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 
 namespace rod::bench {
 namespace {
@@ -90,7 +90,7 @@ void WriteBackFloor(const std::string& path, int records) {
 }
 
 void WriteBack(const SetUp& set_up, int records) {
-  PosixFileSystem files;
+  SystemFileSystem files;
   Database database(files);
   database.IgmDirectory = set_up.igm_directory;
   database.CurrentRecord = SamplePlayer(1);

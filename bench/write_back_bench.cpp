@@ -15,7 +15,7 @@
 
 #include "bench_support.h"
 #include "database/player_database.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 
 namespace rod::bench {
 namespace {
@@ -48,7 +48,7 @@ double FloorSeconds(const std::string& path, bool read_first) {
 }
 
 double WriteBackSeconds(const std::string& igm_directory) {
-  PosixFileSystem files;
+  SystemFileSystem files;
   Database database(files);
   database.IgmDirectory = igm_directory;
   database.CurrentIndex = kIndex;

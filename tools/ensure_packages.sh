@@ -4,7 +4,7 @@
 # nothing can be installed it names what is missing and goes on as long as the target can be
 # built; tests that need a missing tool then skip with a message. Where dpkg or apt-get is
 # missing it checks nothing and leaves the reporting to CMake. SKIP_DEPS=1 skips it.
-# Usage: sh tools/ensure_packages.sh build|test|package|bench
+# Usage: sh tools/ensure_packages.sh build|test|package|bench|windows|test-windows
 set -u
 target="${1:-build}"
 case "${SKIP_DEPS:-}" in "" | 0) ;; *) exit 0 ;; esac
@@ -24,6 +24,7 @@ ncursesw() { pkg-config --exists ncursesw 2>/dev/null || [ -e /usr/include/ncurs
 # only speeds up.
 needs() {
   build="cmake:has_cmake g++:cxx20 pkg-config:has_pkg_config libncurses-dev:ncursesw"
+  windows="cmake:has_cmake g++-mingw-w64-x86-64-posix:has_mingw"
   case "$1" in
     build) echo "$build||" ;;
     test)
@@ -33,6 +34,11 @@ needs() {
       ;;
     package) echo "$build dpkg-dev:has_shlibdeps|lintian:has_lintian|" ;;
     bench) echo "$build libbenchmark-dev:has_benchmark strace:has_strace||" ;;
+    windows) echo "$windows||" ;;
+    # GoogleTest's sources, built by the cross compiler; the 64-bit wine runs the tests.
+    test-windows)
+      echo "$windows googletest:has_gtest_sources wine:has_wine wine64:has_wine64|tmux:has_tmux|ccache:has_ccache"
+      ;;
     *) echo "ensure_packages.sh: unknown target '$1'" >&2; exit 2 ;;
   esac
 }
@@ -46,6 +52,10 @@ has_lintian() { has lintian; }
 has_ccache() { has ccache; }
 has_benchmark() { installed libbenchmark-dev; }
 has_strace() { has strace; }
+has_mingw() { has x86_64-w64-mingw32-g++-posix; }
+has_gtest_sources() { installed googletest; }
+has_wine() { has wine; }
+has_wine64() { installed wine64; }
 
 # missing "package:check ...": the packages whose check fails.
 missing() {

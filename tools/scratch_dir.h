@@ -1,7 +1,8 @@
 // Scratch space for the tests, the benchmarks and the tools: a directory of their own under
 // the system's temporary directory, and a scoped change of the current directory into it.
-// mkdtemp makes the directory with a name no other program holds, so removing it, with
-// everything in it, when it is destroyed can never remove what another program made.
+// mkdtemp makes the directory with a name no other program holds (on Windows, which has no
+// mkdtemp, a directory is made under random names until one did not exist), so removing it,
+// with everything in it, when it is destroyed can never remove what another program made.
 #pragma once
 
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -20,9 +22,21 @@ class ScratchDir {
   // std::runtime_error when no directory can be made.
   explicit ScratchDir(const std::string& stem = "rodededa") {
     std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+#ifdef _WIN32
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      for (size_t i = pattern.size() - 6; i < pattern.size(); ++i) {
+        pattern[i] = "abcdefghijklmnopqrstuvwxyz0123456789"[random() % 36];
+      }
+      std::error_code error;
+      if (std::filesystem::create_directory(pattern, error)) path_ = pattern;
+    }
+    if (path_.empty()) throw std::runtime_error("cannot make a directory " + pattern);
+#else
     if (mkdtemp(pattern.data()) == nullptr)
       throw std::runtime_error("cannot make a directory " + pattern + ": " + std::strerror(errno));
     path_ = pattern;
+#endif
   }
   ~ScratchDir() {
     std::error_code ignored;

@@ -9,8 +9,8 @@
 #include "demo_module.h"
 #include "editor/startup.h"
 #include "headless_machine.h"
-#include "platform/posix/posix_file_system.h"
 #include "platform/program_exit.h"
+#include "platform/system.h"
 #include "scratch_dir.h"
 #include "screen_svg.h"
 #include "whole_file.h"
@@ -25,7 +25,7 @@ std::optional<rod::Screen> FirstRecordScreen() {
   const rod::ChangeDirectory into(scratch.path());
   if (!rod::WriteDemoModule(scratch.path())) return std::nullopt;
   rod::HeadlessMachine headless;
-  rod::PosixFileSystem files;
+  rod::SystemFileSystem files;
   try {
     rod::RunEditor(headless.machine, files, {});
   } catch (const rod::ScriptEnded&) {

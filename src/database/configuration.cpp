@@ -70,7 +70,7 @@ std::vector<std::string> MissingDatabaseHint(Database& database) {
     }
     std::string directory(SplitAtLastSeparator(database.IgmDirectory).directory);
     if (!directory.empty()) directory.pop_back();
-    if (!IsSeparator(line.front()) && !directory.empty() &&
+    if (!IsSeparator(line.front()) && !drive && !directory.empty() &&
         !FileExists(database.files, directory)) {
       hint.push_back("The path is relative: it is taken from the current directory, not from");
       hint.push_back("wherever it was written for; write it whole, from /.");

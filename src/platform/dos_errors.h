@@ -1,5 +1,5 @@
 // DOS error numbers, the codes that file operations return (0 is success) and that the
-// run-time error report shows. Every errno this program can meet is mapped in one table.
+// run-time error report shows. Each system's back end maps its own error numbers onto them.
 #pragma once
 
 namespace rod {
@@ -15,8 +15,6 @@ constexpr int kDosGeneralFailure = 31;
 constexpr int kDosReadError = 100;   // a record or line that cannot be read whole
 constexpr int kDosWriteError = 101;  // a record or line that cannot be written whole
 
-// The DOS error for a failed open, seek, size, truncate, delete or close.
-int DosErrorFromErrno(int error_number);
 // What a DOS error number means, in lower case, as "path not found".
 const char* DosErrorMeaning(int dos_error);
 

@@ -1,20 +1,13 @@
-// DOS names on a Linux file system: "\" and "/" both separate directories, and each
-// component is found case-insensitively when no entry has its exact case.
+// The rules of DOS names that hold on every system: "\" and "/" both separate directories,
+// and wildcards ignore case.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace rod {
 
 inline bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
-
-// The Linux path that a DOS-style name reaches. Among several entries that differ from a
-// component only in case, the first in byte order wins; a component that matches nothing
-// is kept as given, so a file can be created under it. A name with a drive prefix such as
-// "C:", or one holding a NUL byte, reaches nothing here: nullopt.
-std::optional<std::string> ResolvePath(const std::string& name);
 
 // Splits a name at its last separator: directory part with the separator, then the rest.
 // Both are views into the name, which must outlive them.

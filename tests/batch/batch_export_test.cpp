@@ -210,9 +210,10 @@ TEST(BatchExport, EachTransferHasItsOwnLockedOpenAndTheScanFollowsTheFile) {
     BatchRun run(four);
     testing::RecordingFileSystem files(run.files);
     files.after_close = [&](int close) {
-      // Another process can take the lock between any two transfers: the game may run.
-      testing::ChildHoldingLock game(run.DatabaseFile());
+      // Another process can change the file and take the lock between any two transfers: the
+      // game may run.
       if (close == c.at_close) testing::WriteFile(run.DatabaseFile(), c.becomes);
+      testing::ChildHoldingLock game(run.DatabaseFile());
     };
     EXPECT_EQ(ExportPlayers(files, ExportFormat::kCsv, run.out, run.err), 0) << run.err.str();
     EXPECT_EQ(run.err.str(), "");

@@ -7,7 +7,7 @@
 
 #include "console/text_file.h"
 #include "platform/dos_errors.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
@@ -49,7 +49,7 @@ TEST(RemoveBackslash, RemovesOneFinalSeparator) {
 }
 
 TEST(ProgramDirectory, IsTheDirectoryPartWithoutItsFinalSeparator) {
-  PosixFileSystem real;
+  SystemFileSystem real;
   FaultyFileSystem files(real);
   struct Case {
     std::string executable;
@@ -70,7 +70,7 @@ TEST(ProgramDirectory, IsTheDirectoryPartWithoutItsFinalSeparator) {
 
 TEST(FileHelpers, DeleteRemovesFilesAndQuietlyLeavesWhatItCannot) {
   ScratchDir dir;
-  PosixFileSystem files;
+  SystemFileSystem files;
   WriteFile(dir / "glimplay.dax", "x");
   MakeDirectory(dir / "adir");
   DeleteFileIfPresent(files, dir / "GLIMPLAY.DAX");
@@ -83,7 +83,7 @@ TEST(FileHelpers, DeleteRemovesFilesAndQuietlyLeavesWhatItCannot) {
 
 TEST(AppendLineToFile, WritesFreshOrAppendsAfterCuttingTheEndOfFileMark) {
   ScratchDir dir;
-  PosixFileSystem files;
+  SystemFileSystem files;
   const std::string far_mark = "a\x1a" + std::string(200, 'b');
   struct Case {
     const char* what;
@@ -109,7 +109,7 @@ TEST(AppendLineToFile, WritesFreshOrAppendsAfterCuttingTheEndOfFileMark) {
 
 TEST(AppendLineToFile, EveryFailingStepEndsTheProgram) {
   ScratchDir dir;
-  PosixFileSystem real;
+  SystemFileSystem real;
   struct Case {
     FileCall call;
     int nth;
@@ -137,7 +137,7 @@ TEST(AppendLineToFile, EveryFailingStepEndsTheProgram) {
 
 TEST(AppendLineToFile, ADirectoryInTheFilesPlaceEndsTheProgram) {
   ScratchDir dir;
-  PosixFileSystem files;
+  SystemFileSystem files;
   MakeDirectory(dir / "out.txt");
   EXPECT_EQ(CaptureExit([&] { AppendLineToFile(files, "x", dir / "OUT.TXT", true); }).code,
             kDosAccessDenied);
@@ -145,7 +145,7 @@ TEST(AppendLineToFile, ADirectoryInTheFilesPlaceEndsTheProgram) {
 
 TEST(TextFileReader, LinesEndAtCrOrLfAndTheFileAtCharacter26) {
   ScratchDir dir;
-  PosixFileSystem files;
+  SystemFileSystem files;
   // More than one 128-byte buffer, so that a line end falls across two reads.
   const std::string long_line(127, 'L');
   WriteFile(dir / "t.txt", "one\r\ntwo\rthree\n" + long_line + "\r\nfour\r\n\x1ahidden\r\n");
@@ -158,7 +158,7 @@ TEST(TextFileReader, LinesEndAtCrOrLfAndTheFileAtCharacter26) {
 
 TEST(StartUtilities, ReadsUpToSevenLinesOfCensorDatFromTheProgramsDirectory) {
   ScratchDir dir;
-  PosixFileSystem real;
+  SystemFileSystem real;
   struct Case {
     const char* what;
     std::optional<std::string> content;
@@ -189,7 +189,7 @@ TEST(StartUtilities, FindsCensorDatBesideTheProgramHoweverLongItsDirectory) {
     MakeDirectory(deep);
   }
   WriteFile(deep + "/censor.dat", "word\r\n");
-  PosixFileSystem real;
+  SystemFileSystem real;
   FaultyFileSystem files(real);
   files.executable_path = deep + "/rodededa";
   EXPECT_EQ(StartUtilities(files), std::vector<std::string>{"word"});
@@ -197,7 +197,7 @@ TEST(StartUtilities, FindsCensorDatBesideTheProgramHoweverLongItsDirectory) {
 
 TEST(StartUtilities, ACensorDatThatCannotBeReadEndsTheProgram) {
   ScratchDir dir;
-  PosixFileSystem real;
+  SystemFileSystem real;
   MakeDirectory(dir / "censor.dat");
   FaultyFileSystem files(real);
   files.executable_path = dir / "rodededa";

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/dos_errors.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
@@ -26,7 +26,7 @@ using testing::WriteFile;
 struct ConfigurationFixture : HeadlessMachine {
   ScratchDir dir;
   ChangeDirectory cd{dir.path()};
-  PosixFileSystem files;
+  SystemFileSystem files;
   Database database{files};
 };
 

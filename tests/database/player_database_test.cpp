@@ -1,14 +1,17 @@
 #include "database/player_database.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "platform/ascii_case.h"
 #include "platform/dos_errors.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
+#include "support/linux_only.h"
 #include "support/record_fixture.h"
 
 namespace rod {
@@ -35,12 +38,12 @@ struct DatabaseFixture {
   }
 
   ScratchDir dir;
-  PosixFileSystem files;
+  SystemFileSystem files;
   Database database{files};
 };
 
 TEST(PlayerDatabase, ComposesTheUpperCasedPathFromTheDirectoryAsItIs) {
-  PosixFileSystem files;
+  SystemFileSystem files;
   Database database(files);
   struct Case {
     std::string directory;
@@ -248,6 +251,9 @@ TEST(PlayerDatabase, ALockHeldByAnotherProcessIsRefused) {
 }
 
 TEST(PlayerDatabase, AFileSizeLimitMakesTheWriteError101) {
+#ifdef _WIN32
+  SKIP_ON_WINDOWS("a file-size limit (setrlimit) in a forked child");
+#else
   DatabaseFixture fixture(PatternFile(3));
   const testing::CapturedExit result = testing::CaptureExitInChild([&] {
     const rlimit limit{200, 200};
@@ -258,6 +264,7 @@ TEST(PlayerDatabase, AFileSizeLimitMakesTheWriteError101) {
   EXPECT_EQ(result.code, kDosWriteError);
   EXPECT_EQ(result.report, fixture.report("WriteCurrentRecord", kDosWriteError));
   EXPECT_EQ(ReadFile(fixture.file()).size(), 3u * 97);
+#endif
 }
 
 TEST(PlayerDatabase, EveryFailingStepEndsTheProgramWithItsError) {

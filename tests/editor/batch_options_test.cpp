@@ -15,11 +15,11 @@
 #include "batch/batch_export.h"
 #include "editor/command_line.h"
 #include "platform/dos_errors.h"
-#include "platform/posix/file_lock.h"
 #include "platform/program_exit.h"
 #include "support/batch_run.h"
 #include "support/exit_capture.h"
 #include "support/faulty_file_system.h"
+#include "support/linux_only.h"
 #include "support/record_fixture.h"
 #include "support/recording_file_system.h"
 
@@ -132,6 +132,7 @@ TEST(BatchOptions, AFileErrorEndsTheModeWithItsNumberAndReport) {
 }
 
 TEST(BatchOptions, AMissingDatabaseIsToldWithItsLikelyCauseBeforeAnyOutput) {
+  SKIP_ON_WINDOWS("the hint spells paths as Linux finds them on disk");
   const struct {
     const char* line;  // of RODEDEDA.CFG
     int code;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/posix_file_system.h"
 #include "platform/program_exit.h"
+#include "platform/system.h"
 #include "support/faulty_file_system.h"
 #include "support/file_fixture.h"
 
@@ -25,8 +25,8 @@ struct Answer {
 };
 
 Answer Ask(const std::vector<std::string>& parameters) {
-  PosixFileSystem posix;
-  testing::FaultyFileSystem files(posix);
+  SystemFileSystem system;
+  testing::FaultyFileSystem files(system);
   std::ostringstream out, err;
   Answer answer;
   answer.code = RunCommandLine(ParseCommandLine(parameters), files, {out, err, "9.8.7"});
@@ -150,7 +150,7 @@ TEST(CommandLine, HelpListsEveryOptionInOneScreenAndEndsWithTheManual) {
 
 TEST(CommandLine, AnUnwritableTextEndsWithSeventyFourAndSaysSo) {
   for (const char* option : {"--help", "--version"}) {
-    PosixFileSystem files;
+    SystemFileSystem files;
     std::ostream lost(nullptr);  // every write fails, as on a full disk or a closed pipe
     std::ostringstream err;
     EXPECT_EQ(RunCommandLine(ParseCommandLine({option}), files, {lost, err, "1"}), kExitOutputLost)
@@ -165,7 +165,7 @@ TEST(CommandLine, TheDirectoriesAreEnteredInTurnBeforeTheEditorStarts) {
   testing::MakeDirectory(dir / "a");
   testing::MakeDirectory(dir / "a/b");
   const ChangeDirectory back(dir.path());
-  PosixFileSystem files;
+  SystemFileSystem files;
   std::ostringstream out, err;
   EXPECT_EQ(RunCommandLine(ParseCommandLine({"-C", "a", "--directory=b", "/DEBUG"}), files,
                            {out, err, "1"}),

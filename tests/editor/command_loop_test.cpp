@@ -11,6 +11,7 @@
 
 #include "editor/field_table.h"
 #include "support/editor_run.h"
+#include "support/linux_only.h"
 #include "support/record_fixture.h"
 #include "support/test_keys.h"
 
@@ -354,6 +355,7 @@ TEST(CommandLoop, StepsReachTheLastRecordOfAFileBeyondFourBillionRecords) {
 }
 
 TEST(CommandLoop, TheCountIsTakenAfreshOnEveryStepAndDraw) {
+  SKIP_ON_WINDOWS(testing::kChangedWhileOpen);
   EditorRun run({BusyPlayer("Ann", "A"), BusyPlayer("Bob", "B")});
   const std::string late = testing::RecordFileBytes({BusyPlayer("Late Comer", "L")});
   run.files.after_transfer = [&](const RecordTransfer& t) {

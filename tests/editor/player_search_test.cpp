@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/editor_run.h"
+#include "support/linux_only.h"
 #include "support/record_fixture.h"
 #include "support/test_keys.h"
 
@@ -191,6 +192,7 @@ TEST(PlayerSearch, ALongFileIsSearchedToItsEndOnce) {
 }
 
 TEST(PlayerSearch, TheScanFollowsAFileThatGrowsMeanwhile) {
+  SKIP_ON_WINDOWS(testing::kChangedWhileOpen);
   EditorRun run({MakePlayer("Ann", "A"), MakePlayer("Bob", "B")});
   const std::string late = RecordFileBytes({MakePlayer("Late Comer", "L")});
   int reads_of_last = 0;
@@ -219,6 +221,7 @@ TEST(PlayerSearch, AQuestionWiderThanTheBoxIsCutAtItsEdge) {
 }
 
 TEST(PlayerSearch, DoesNothingWhenTheFileHasGone) {
+  SKIP_ON_WINDOWS(testing::kChangedWhileOpen);
   EditorRun run(Bobs());
   run.files.after_transfer = [&](const RecordTransfer&) {
     std::remove(run.DatabaseFile().c_str());

@@ -8,10 +8,10 @@
 
 #include "database/configuration.h"
 #include "platform/dos_errors.h"
-#include "platform/posix/file_lock.h"
 #include "platform/program_exit.h"
 #include "support/editor_run.h"
 #include "support/exit_capture.h"
+#include "support/linux_only.h"
 #include "support/record_fixture.h"
 #include "support/test_keys.h"
 
@@ -112,6 +112,9 @@ TEST(ReadOnly, NothingIsCreatedOrDeleted) {
 // A file of mode 0444, run by a user who may read it but not write it (nobody, when the tests
 // run as root): the editor views it read-only, and refuses to start on it otherwise.
 TEST(ReadOnly, AFileWithoutWritePermissionCanBeViewed) {
+#ifdef _WIN32
+  SKIP_ON_WINDOWS("file modes, and a forked child that becomes another user");
+#else
   EditorRun run(Three());
   ASSERT_EQ(chmod(run.dir.path().c_str(), 0755), 0);
   ASSERT_EQ(chmod(run.DatabaseFile().c_str(), 0444), 0);
@@ -128,6 +131,7 @@ TEST(ReadOnly, AFileWithoutWritePermissionCanBeViewed) {
   });
   EXPECT_EQ(refused.code, kDosAccessDenied);
   EXPECT_EQ(run.DatabaseBytes(), testing::RecordFileBytes(Three()));
+#endif
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ascii_case.h"
 #include "platform/dos_errors.h"
 #include "support/editor_run.h"
+#include "support/linux_only.h"
 #include "support/record_fixture.h"
 #include "support/test_keys.h"
 
@@ -30,6 +31,7 @@ std::string Trimmed(const Screen& screen, int row) {
 }
 
 TEST(Startup, AMissingDatabaseLeavesNineLinesWaitsAndEndsWithZero) {
+  SKIP_ON_WINDOWS("the hint spells paths as Linux finds them on disk");
   struct Case {
     const char* what;
     bool database;

@@ -16,7 +16,7 @@ stub c++ 'exit 0'
 
 # machine TOOLS...: the stub commands present besides the fixed ones.
 machine() {
-  for tool in cmake tmux groff dpkg-shlibdeps lintian ccache; do rm -f "$bin/$tool"; done
+  for tool in cmake tmux groff dpkg-shlibdeps lintian ccache x86_64-w64-mingw32-g++-posix wine; do rm -f "$bin/$tool"; done
   for tool in "$@"; do stub "$tool" 'exit 0'; done
 }
 
@@ -53,6 +53,14 @@ check "root installs, ccache along" test 0 works 0 "Installing: tmux groff-base 
   "$apt tmux groff-base dpkg-dev lintian;$apt ccache;"
 check "offline, tests go on" test 0 fails 0 "apt-get install -y tmux groff-base dpkg-dev lintian" \
   "$apt tmux groff-base dpkg-dev lintian;update -qq;"
+
+check "the Windows build needs its cross compiler" windows 1000 fails 1 \
+  "cannot go on without: g++-mingw-w64-x86-64-posix"
+check "root installs the cross compiler and wine" test-windows 0 works 0 \
+  "Installing: g++-mingw-w64-x86-64-posix googletest wine wine64 tmux" \
+  "$apt g++-mingw-w64-x86-64-posix googletest wine wine64 tmux;$apt ccache;"
+machine cmake x86_64-w64-mingw32-g++-posix wine tmux
+INSTALLED="googletest wine64" check "the Windows tests need no more" test-windows 1000 fails 0 ""
 
 machine cmake dpkg-shlibdeps
 check "lintian for the package" package 0 works 0 "Installing: lintian" "$apt lintian;"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/posix/posix_file_system.h"
+#include "platform/system.h"
 #include "support/file_fixture.h"
 
 namespace rod::testing {
@@ -31,7 +31,7 @@ struct BatchRun {
 
   ScratchDir dir;
   ChangeDirectory current{dir.path()};
-  PosixFileSystem files;
+  SystemFileSystem files;
   std::ostringstream out;
   std::ostringstream err;
 };

@@ -13,9 +13,9 @@
 
 #include "database/player_record.h"
 #include "platform/machine.h"
-#include "platform/posix/posix_file_system.h"
 #include "platform/run_program.h"
 #include "platform/scripted_terminal.h"
+#include "platform/system.h"
 #include "support/file_fixture.h"
 #include "support/recording_file_system.h"
 
@@ -63,8 +63,8 @@ class EditorRun {
   bool Saw(const std::string& text) const;
 
   ScratchDir dir;
-  PosixFileSystem posix;
-  RecordingFileSystem files{posix};
+  SystemFileSystem system;
+  RecordingFileSystem files{system};
   ScriptedTerminal terminal;
   Machine machine{terminal};
   ProgramExit exit;

@@ -1,15 +1,49 @@
 #include "support/exit_capture.h"
 
+#include <stdexcept>
+
+#include "platform/program_exit.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/windows/windows_text.h"
+#else
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
-#include "platform/program_exit.h"
+#include "platform/posix/file_lock.h"
+#endif
 
 namespace rod::testing {
+
+CapturedExit CaptureExit(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ProgramExit& exit) {
+    return {exit.code, exit.report};
+  }
+  return {};
+}
+
+#ifdef _WIN32
+
+// Share modes belong to each open, not to a process: a handle of the test's own that denies
+// sharing refuses the program's opens exactly as another program's would.
+ChildHoldingLock::ChildHoldingLock(const std::string& path, LockKind kind) {
+  const bool exclusive = kind == LockKind::kExclusive;
+  handle_ = CreateFileW(
+      Widen(path).c_str(), exclusive ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
+      exclusive ? 0 : FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("could not hold " + path);
+}
+
+ChildHoldingLock::~ChildHoldingLock() { CloseHandle(handle_); }
+
+#else
+
 namespace {
 
 // The exclusive lock on the whole file, as the editor takes it, waiting for it to be free.
@@ -21,15 +55,6 @@ bool WaitForWholeFileLock(int fd) {
 }
 
 }  // namespace
-
-CapturedExit CaptureExit(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ProgramExit& exit) {
-    return {exit.code, exit.report};
-  }
-  return {};
-}
 
 CapturedExit CaptureExitInChild(const std::function<void()>& action) {
   int fds[2];
@@ -117,5 +142,7 @@ void WriteInAnotherProcess(const std::string& path, uint64_t offset, const std::
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error("the other process could not write " + path);
 }
+
+#endif
 
 }  // namespace rod::testing

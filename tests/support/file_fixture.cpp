@@ -1,9 +1,5 @@
 #include "support/file_fixture.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,16 +14,16 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 void PatchFile(const std::string& path, uint64_t offset, const std::string& bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  const bool written =
-      fd >= 0 && pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
-                     static_cast<ssize_t>(bytes.size());
-  if (fd >= 0) close(fd);
-  if (!written) throw std::runtime_error("cannot patch " + path);
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(static_cast<std::streamoff>(offset));
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!file.flush()) throw std::runtime_error("cannot patch " + path);
 }
 
 bool ResizeFile(const std::string& path, uint64_t size) {
-  return truncate(path.c_str(), static_cast<off_t>(size)) == 0;
+  std::error_code error;
+  std::filesystem::resize_file(path, size, error);
+  return !error;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -36,8 +32,9 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool PathExists(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0;
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() !=
+         std::filesystem::file_type::not_found;
 }
 
 void MakeDirectory(const std::string& path) { std::filesystem::create_directories(path); }

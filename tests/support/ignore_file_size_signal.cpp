@@ -1,5 +1,6 @@
 // The test run ignores SIGXFSZ, as the program's own signal set-up does, so that a write
-// beyond a file-size limit fails with an error instead of ending the test run.
+// beyond a file-size limit fails with an error instead of ending the test run. Windows has
+// no such signal.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -9,7 +10,11 @@ namespace {
 
 class IgnoreFileSizeSignal : public ::testing::Environment {
  public:
-  void SetUp() override { std::signal(SIGXFSZ, SIG_IGN); }
+  void SetUp() override {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  }
 };
 
 [[maybe_unused]] ::testing::Environment* const kIgnoreFileSizeSignal =

@@ -13,7 +13,9 @@
 
 #include "platform/dos_errors.h"
 #include "platform/dos_path.h"
+#include "platform/posix/errno_errors.h"
 #include "platform/posix/file_lock.h"
+#include "platform/posix/resolve_path.h"
 
 namespace rod {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/dos_path.h"
+#include "platform/posix/resolve_path.h"
 
 namespace rod {
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/dos_errors.h"
-#include "platform/dos_path.h"
+#include "platform/posix/resolve_path.h"
 #include "platform/program_exit.h"
 #include "support/exit_capture.h"
 #include "support/file_fixture.h"
@@ -42,26 +42,6 @@ TEST(DosPath, ResolvesEachComponentIgnoringCase) {
   }
   EXPECT_EQ(ResolvePath("C:\\BBS\\GLIMPLAY.DAT"), std::nullopt);
   EXPECT_EQ(ResolvePath("c:GLIMPLAY.DAT"), std::nullopt);
-}
-
-TEST(DosPath, WildcardsIgnoreCase) {
-  struct Case {
-    const char* pattern;
-    const char* name;
-    bool matches;
-  } cases[] = {
-      {"*", "anything", true},
-      {"*.dat", "GLIMPLAY.DAT", true},
-      {"GLIM?LAY.*", "glimplay.dax", true},
-      {"*.dat", "glimplay.da", false},
-      {"a*b*c", "aXXbYYbc", true},
-      {"a*b", "abc", false},
-      {"?", "", false},
-      {"x?", "x", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
-  }
 }
 
 TEST(PosixFileSystem, ExistsFindsEntriesOfEveryKind) {
