@@ -30,4 +30,10 @@ int FirstShownRow(const Screen& screen, int terminal_rows) {
   return std::clamp(lowest - terminal_rows + 1, 1, last_top);
 }
 
+std::array<std::string, 2> SizeNotice(int terminal_cols, int terminal_rows) {
+  return {"RODEDEDA needs a terminal of at least 80x24 (now " + std::to_string(terminal_cols) +
+              "x" + std::to_string(terminal_rows) + ").",
+          "Ctrl-C ends RODEDEDA."};
+}
+
 }  // namespace rod

@@ -3,6 +3,9 @@
 // cursor. Every back end draws and maps clicks through the same offset.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "platform/screen.h"
 
 namespace rod {
@@ -10,5 +13,8 @@ namespace rod {
 // The screen row shown on the terminal's first row, from 1. A cell counts as drawn unless it
 // is a blank (space, byte 0 or 255) on a black background.
 int FirstShownRow(const Screen& screen, int terminal_rows);
+
+// The notice a terminal smaller than 80x24 shows instead of the screen, one line a row.
+std::array<std::string, 2> SizeNotice(int terminal_cols, int terminal_rows);
 
 }  // namespace rod

@@ -239,13 +239,10 @@ class CursesTerminal : public Terminal {
 
   void ShowNotice() {
     drawn_ = false;
-    const std::string lines[] = {"RODEDEDA needs a terminal of at least 80x24 (now " +
-                                     std::to_string(COLS) + "x" + std::to_string(LINES) + ").",
-                                 "Ctrl-C ends RODEDEDA."};
     attrset(A_NORMAL);
     erase();
     int row = 0;
-    for (const std::string& line : lines) mvaddnstr(row++, 0, line.c_str(), COLS);
+    for (const std::string& line : SizeNotice(COLS, LINES)) mvaddnstr(row++, 0, line.c_str(), COLS);
     curs_set(0);
     refresh();
   }
@@ -253,7 +250,8 @@ class CursesTerminal : public Terminal {
   // row: the terminal's row, from 1.
   void DrawCell(int col, int row, Cell cell) {
     const Capabilities& caps = session_.caps();
-    const bool sixteen = caps.colours == ColourMode::kSixteen || caps.colours == ColourMode::kDirect;
+    const bool sixteen =
+        caps.colours == ColourMode::kSixteen || caps.colours == ColourMode::kDirect;
     const TerminalColour colour = MapAttribute(cell.attr, sixteen);
     attr_t attrs = A_NORMAL;
     if (colour.bold) attrs |= A_BOLD;
@@ -278,7 +276,8 @@ class CursesTerminal : public Terminal {
   // that waits for its rest has been quiet long enough to end.
   void AwaitInput(std::optional<SteadyClock::time_point> end) {
     int timeout = decoder_.QuietTimeLeft();
-    if (end) timeout = timeout < 0 ? MillisecondsUntil(*end) : std::min(timeout, MillisecondsUntil(*end));
+    if (end)
+      timeout = timeout < 0 ? MillisecondsUntil(*end) : std::min(timeout, MillisecondsUntil(*end));
     pollfd fds[2] = {{session_.tty_fd(), POLLIN, 0}, {WakeFd(), POLLIN, 0}};
     const int ready = poll(fds, WakeFd() >= 0 ? 2 : 1, timeout);
     if (ready < 0 && errno != EINTR && errno != EAGAIN) throw ProgramExit{kHangUpExit, "", false};
@@ -317,10 +316,10 @@ class CursesTerminal : public Terminal {
   KeyDecoder decoder_;
   SteadyClock::time_point last_look_;
   SteadyClock::time_point quiet_since_ = Now();
-  Screen model_;   // the screen last asked for, redrawn after a suspension or a resize
-  Screen shown_;   // what the terminal shows, valid while drawn_
+  Screen model_;  // the screen last asked for, redrawn after a suspension or a resize
+  Screen shown_;  // what the terminal shows, valid while drawn_
   bool drawn_ = false;
-  int top_ = 1;    // the screen row on the terminal's first row
+  int top_ = 1;  // the screen row on the terminal's first row
 };
 
 // Every signal's handling, set up beside the terminal and kept for the whole run, across

@@ -281,19 +281,20 @@ class ConsoleTerminal : public Terminal {
 
   void ShowNotice() {
     shown_.reset();
-    const std::string notice = "RODEDEDA needs a terminal of at least 80x24 (now " +
-                               std::to_string(session_.cols()) + "x" +
-                               std::to_string(session_.rows()) + ")";
     const HANDLE output = session_.output();
     const DWORD cells = static_cast<DWORD>(session_.cols() * session_.rows());
     DWORD done = 0;
     FillConsoleOutputCharacterW(output, L' ', cells, {0, 0}, &done);
     FillConsoleOutputAttribute(output, kDefaultAttr, cells, {0, 0}, &done);
-    const std::wstring wide(notice.begin(), notice.end());
-    WriteConsoleOutputCharacterW(
-        output, wide.c_str(),
-        static_cast<DWORD>(std::min<size_t>(wide.size(), static_cast<size_t>(session_.cols()))),
-        {0, 0}, &done);
+    SHORT row = 0;
+    for (const std::string& line : SizeNotice(session_.cols(), session_.rows())) {
+      if (row >= session_.rows()) break;
+      const std::wstring wide(line.begin(), line.end());
+      WriteConsoleOutputCharacterW(
+          output, wide.c_str(),
+          static_cast<DWORD>(std::min<size_t>(wide.size(), static_cast<size_t>(session_.cols()))),
+          {0, row++}, &done);
+    }
     const CONSOLE_CURSOR_INFO hidden = {25, FALSE};
     SetConsoleCursorInfo(output, &hidden);
   }
