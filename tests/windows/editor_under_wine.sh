@@ -10,6 +10,14 @@ program="$BUILD_DIR/rodededa.exe"
 kWait=60
 
 wait_long() { tt_wait_for "$1" "$kWait" >/dev/null 2>&1 || fail "$2: no '$1'"; }
+wait_gone() {
+  local tries=$((kWait * 50))
+  while ((tries-- > 0)); do
+    tt_capture | grep -qF -- "$1" || return 0
+    sleep 0.02
+  done
+  fail "$2: '$1' still shown"
+}
 exit_status() {
   local tries=$((kWait * 50))
   while ((tries-- > 0)); do
@@ -39,6 +47,9 @@ for digit in 7 7; do
   tt_keys "$digit"
   sleep 0.3
 done
+# Enter only once the digits are in the field: a key that arrives together with others, or
+# right after them, is part of a paste, where Enter is dropped.
+wait_long "(0-16,000)? 77 " "gems typed"
 tt_keys Enter
 wait_long "Gems Found    : 77" "gems redrawn"
 tt_keys ]
@@ -71,6 +82,7 @@ wait_long "Record Number: 1 of 20" "second start"
 tt_keys x
 wait_long " Enter full or partial name: " "search box"
 tt_keys -l alice
+wait_long "alice" "name typed"
 tt_keys Enter
 wait_long '`#Lady Alice known as Alice Meadows?' "question"
 tt_keys Enter
@@ -94,6 +106,7 @@ prefix="${cancel_line%%Cancel*}"
 echo "$((${#prefix} + 1)) $cancel_row" >"$TT_DIR/CLICK"
 wait_long "No match found for !" "the click on Cancel"
 tt_keys Enter
+wait_gone "No match found for !" "the message closed"
 tt_keys q
 wait_long "Credits" "credits after the click"
 tt_keys Enter
