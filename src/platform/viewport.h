@@ -14,6 +14,12 @@ namespace rod {
 // is a blank (space, byte 0 or 255) on a black background.
 int FirstShownRow(const Screen& screen, int terminal_rows);
 
+// The smallest terminal that shows the screen: all but its last row, which the viewport
+// scrolls to.
+inline bool TooSmallForScreen(int terminal_cols, int terminal_rows) {
+  return terminal_cols < kScreenCols || terminal_rows < kScreenRows - 1;
+}
+
 // The notice a terminal smaller than 80x24 shows instead of the screen, one line a row.
 std::array<std::string, 2> SizeNotice(int terminal_cols, int terminal_rows);
 

@@ -39,8 +39,6 @@ SteadyClock::time_point Now() {
                                  std::chrono::nanoseconds(now.tv_nsec));
 }
 
-// The fewest rows that show the screen: all but its last row, which the viewport scrolls to.
-constexpr int kFewestRows = kScreenRows - 1;
 constexpr uint8_t kCtrlZ = 0x1A;
 // How often long work looks for a Ctrl-C: well within the 100 ms an operator notices.
 constexpr std::chrono::milliseconds kInputLookInterval{10};
@@ -146,7 +144,7 @@ class CursesTerminal : public Terminal {
   }
 
  private:
-  static bool TooSmall() { return LINES < kFewestRows || COLS < kScreenCols; }
+  static bool TooSmall() { return TooSmallForScreen(COLS, LINES); }
 
   // Whatever arrived since the last look: an exit signal ends the program, a suspension or
   // a resize redraws the screen last shown.

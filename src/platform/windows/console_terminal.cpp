@@ -140,9 +140,6 @@ class ConsoleSession {
   bool up_ = false;
 };
 
-// The fewest rows that show the screen: all but its last row, which the viewport scrolls to.
-constexpr int kFewestRows = kScreenRows - 1;
-
 class ConsoleTerminal : public Terminal {
  public:
   explicit ConsoleTerminal(ConsoleSession& session) : session_(session) {}
@@ -205,7 +202,7 @@ class ConsoleTerminal : public Terminal {
   }
 
  private:
-  bool TooSmall() const { return session_.cols() < kScreenCols || session_.rows() < kFewestRows; }
+  bool TooSmall() const { return TooSmallForScreen(session_.cols(), session_.rows()); }
 
   // A click lands where the console shows that cell of the screen.
   std::optional<Key> OnScreen(Key key) const {
